@@ -1,0 +1,30 @@
+#pragma once
+// Start-up values of AppInfo and the check of the recorded unit-file format version.
+
+#include <QString>
+
+constexpr int kVersionMajor = 0;
+constexpr int kVersionMinor = 2;
+constexpr int kVersionRevision = 0;
+
+// Major, "." and then minor and revision joined as text: 0.2.0 -> "0.20", 1.0.5 -> "1.05".
+QString AppInfo_VersionText(int major, int minor, int revision);
+
+// Fills the version texts of AppInfo (the folders come with Settings_Load).
+void AppInfo_Init();
+
+// The per-user data folder with a trailing "/" ($XDG_DATA_HOME/Wendrel/), created when
+// missing so that the users and error folders can be made inside it.
+QString AppInfo_DataDir();
+
+// The leading decimal number of a version text ("1.00" -> 1.0, "2.5abc" -> 2.5,
+// "abc" -> 0), with "." as the decimal point whatever the locale.
+double Version_LeadingNumber(const QString &text);
+
+enum class FormatCheck { Nothing, AskConversion, VersionConflict };
+// What start-up does with the format version recorded in the store.
+FormatCheck Startup_FormatCheck(const QString &recorded, const QString &current, int accountCount);
+
+// The product's web and mail addresses, kept in one place.
+QString AppInfo_Homepage();
+QString AppInfo_SupportAddress();

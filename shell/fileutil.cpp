@@ -1,0 +1,111 @@
+#include "shell/fileutil.h"
+
+#include "shell/errorreport.h"
+#include "shell/prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QStringList g_fontFamilies;
+std::function<bool(const QString &)> g_formLookup;
+
+bool hasWildcards(const QString &s)
+{
+    return s.contains(QLatin1Char('*')) || s.contains(QLatin1Char('?'));
+}
+} // namespace
+
+bool File_Exists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFileInfo fi(path);
+    if (hasWildcards(fi.fileName())) {
+        QDir dir = fi.dir();
+        return !dir.entryList({ fi.fileName() }, QDir::Files).isEmpty();
+    }
+    return fi.isFile() && !fi.fileName().startsWith(QLatin1Char('.'));
+}
+
+bool Dir_Exists(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return QFileInfo::exists(p);
+}
+
+bool System_CreateDir(const QString &parent, const QString &name)
+{
+    const QString module = QStringLiteral("Module1_System_CreateDir(%1, %2)").arg(parent, name);
+    QFileInfo pi(parent);
+    if (!pi.isDir()) {
+        Error_Report(QStringLiteral("Hauptverzeichnis nicht gefunden"), module, QString(), 0);
+        return false;
+    }
+    QDir dir(parent);
+    if (name.isEmpty() || dir.exists(name) || !dir.mkdir(name)) {
+        // Every failure here has a cause we can name, so it is always reported.
+        Error_Report(QStringLiteral("Fehler in Funktion"), module, QString(), 0);
+        return false;
+    }
+    return true;
+}
+
+void Fonts_SetInstalledFamilies(const QStringList &families)
+{
+    g_fontFamilies = families;
+}
+
+bool Font_IsInstalled(const QString &fontName)
+{
+    if (fontName == QLatin1String("Arial"))
+        return true;
+    return g_fontFamilies.contains(fontName, Qt::CaseSensitive);
+}
+
+void Forms_SetLookup(std::function<bool(const QString &)> lookup)
+{
+    g_formLookup = std::move(lookup);
+}
+
+bool Form_IsLoaded(const QString &windowName)
+{
+    return g_formLookup ? g_formLookup(windowName) : false;
+}
+
+bool Name_IsValid(const QString &name)
+{
+    static const QString refused = QStringLiteral("/\\*\"?<>:|");
+    for (QChar c : name) {
+        if (refused.contains(c) || c.unicode() < 32)
+            return false;
+    }
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (!name.isEmpty() && name.trimmed().isEmpty())
+        return false;
+    return true;
+}
+
+bool File_DeactivateReadOnly(const QString &path)
+{
+    if (!File_Exists(path))
+        return true;
+    QFile f(path);
+    const QFileDevice::Permissions perms = f.permissions();
+    if (perms & QFileDevice::WriteOwner)
+        return true;
+    if (!f.setPermissions(perms | QFileDevice::WriteOwner)) {
+        // Not allowed to change the attribute (foreign file, read-only medium): the
+        // user gets the plain access message, as for any path/file access failure.
+        MsgBox(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path,
+               MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    return bool(QFile(path).permissions() & QFileDevice::WriteOwner);
+}

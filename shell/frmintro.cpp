@@ -1,0 +1,139 @@
+#include "shell/frmintro.h"
+
+#include "shell/appinfo.h"
+#include "shell/errorreport.h"
+#include "shell/frmmain.h"
+#include "shell/guitwips.h"
+#include "shell/prompter.h"
+#include "shell/records.h"
+#include "shell/settings.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+// Runs the batch conversion of all users' unit files (modal).
+void openConversionWindow()
+{
+}
+} // namespace
+
+FRMIntro::FRMIntro(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FRMIntro"));
+    setWindowTitle(QStringLiteral("Harlund's Wendrel"));
+    setFixedSize(300, 149);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(pal);
+
+    IMGIntro = new QLabel(this);
+    IMGIntro->setObjectName(QStringLiteral("IMGIntro"));
+    IMGIntro->setGeometry(0, 0, 300, 149);
+    IMGIntro->setPixmap(QPixmap(QStringLiteral(":/pictures/splash.svg")).scaled(300, 149));
+
+    LBLVersion = new QLabel(QStringLiteral("Version X.XX"), this);
+    LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
+    LBLVersion->setGeometry(260, 9, 45, 25);
+    LBLVersion->setWordWrap(true);
+    LBLVersion->setAttribute(Qt::WA_TranslucentBackground);
+    LBLVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont small = LBLVersion->font();
+    small.setPointSizeF(7.5);
+    LBLVersion->setFont(small);
+
+    lvlBetaInfo6 = new QLabel(QStringLiteral("Beta"), this);
+    lvlBetaInfo6->setObjectName(QStringLiteral("lvlBetaInfo"));
+    lvlBetaInfo6->setGeometry(256, 40, 41, 17);
+    lvlBetaInfo6->setAlignment(Qt::AlignCenter);
+    lvlBetaInfo6->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: transparent;"));
+    QFont beta(QStringLiteral("Arial"));
+    beta.setPointSizeF(9.75);
+    beta.setBold(true);
+    lvlBetaInfo6->setFont(beta);
+
+    TimerIntro = new QTimer(this);
+    TimerIntro->setInterval(1500);
+    connect(TimerIntro, &QTimer::timeout, this, &FRMIntro::TimerIntro_Timer);
+}
+
+bool FRMIntro::Form_Load()
+{
+    TimerIntro->start();
+
+    AppInfo_Init();
+    LBLVersion->setText(QStringLiteral("Version ") + AppInfo.version);
+    centreOnScreen(this);
+
+    Settings_Load();
+    formatCheck();
+    return true;
+}
+
+void FRMIntro::formatCheck()
+{
+    const QString recorded = Settings_Read(QStringLiteral("VersionInfo"), QStringLiteral("FileData"),
+                                           QStringLiteral("0.00"));
+    switch (Startup_FormatCheck(recorded, AppInfo.unitFormatVersion, Users_Count())) {
+    case FormatCheck::Nothing:
+        break;
+    case FormatCheck::AskConversion: {
+        TimerIntro->stop();
+        const MsgResult r = MsgBox(QStringLiteral("Wendrel hat festgestellt, dass kürzlich ein Update installiert wurde.\n"
+                                                  "Dieses Update unterstützt ein neues Format der Wendrel-Dateien.\n"
+                                                  "\n"
+                                                  "Wendrel wird nun alle vorhandenen Dateien in das neue Format umwandeln."),
+                                   MsgButtons::OKCancel, MsgIcon::Information,
+                                   QStringLiteral("Konvertieren bestehender Daten"));
+        if (r == MsgResult::OK) {
+            openConversionWindow();
+        } else {
+            MsgBox(QStringLiteral("Sie können in Wendrel fortfahren.\n"
+                                  "Beim Laden neuer Dateien werden diese automatisch konvertiert."),
+                   MsgButtons::OK, MsgIcon::Information);
+        }
+        TimerIntro->start(1500);
+        break;
+    }
+    case FormatCheck::VersionConflict:
+        TimerIntro->stop();
+        Error_Report(QStringLiteral("Versionskonflikt der Wendrel-Dateien mit unterstützter Formatversion der "
+                                    "aktuellen Anwendungsversion."),
+                     QStringLiteral("FRMIntro_Form_Load()"),
+                     QStringLiteral("Sie scheinen eine zu alte Version von Wendrel installiert zu haben, denn die "
+                                    "Formatversion Ihrer Wendrel-Dateien ist höher als diejenige, die von der "
+                                    "aktuellen Anwendungsversion unterstützt wird.\r\n"
+                                    "\r\n"
+                                    "Dateiversion: ")
+                         + recorded
+                         + QStringLiteral("\r\nUnterstützte Dateiversion (aktuelle Anwendunsversion): ")
+                         + AppInfo.unitFormatVersion + QStringLiteral("\r\n\r\nBitte wenden Sie sich an den Hersteller!"),
+                     1);
+        break;
+    }
+}
+
+void FRMIntro::TimerIntro_Timer()
+{
+    if (TimerIntro->interval() == 1500) {
+        TimerIntro->setInterval(1600);
+        m_main = new FRMMain();
+        m_main->Form_Load();
+        m_main->setEnabled(false);
+        m_main->showFullScreen();
+        m_main->lower();
+        raise();
+    } else if (TimerIntro->interval() == 1600) {
+        TimerIntro->stop();
+        close();
+        if (m_main) {
+            m_main->setEnabled(true);
+            m_main->raise();
+            m_main->activateWindow();
+            m_main->LoginProcess_Begin();
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "shell/guiwindows.h"
+
+#include "shell/fileutil.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <vector>
+
+namespace {
+QPointer<QWidget> g_main;
+std::vector<QPointer<QWidget>> g_floating;
+std::vector<QPointer<QWidget>> g_hidden;
+int g_asideDepth = 0;
+} // namespace
+
+QWidget *Gui_DialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return g_main.data();
+}
+
+void Gui_SetMainWindow(QWidget *main)
+{
+    g_main = main;
+}
+
+QWidget *Gui_MainWindow()
+{
+    return g_main.data();
+}
+
+void Gui_RegisterFloating(QWidget *w)
+{
+    for (const auto &p : g_floating) {
+        if (p == w)
+            return;
+    }
+    g_floating.emplace_back(w);
+}
+
+void Gui_HideFloatingWindows()
+{
+    if (g_asideDepth++ > 0)
+        return;
+    g_hidden.clear();
+    for (const auto &p : g_floating) {
+        if (p && p->isVisible()) {
+            g_hidden.emplace_back(p);
+            p->hide();
+        }
+    }
+}
+
+void Gui_ShowFloatingWindows()
+{
+    if (g_asideDepth == 0 || --g_asideDepth > 0)
+        return;
+    for (const auto &p : g_hidden) {
+        if (p)
+            p->show();
+    }
+    g_hidden.clear();
+}
+
+void Gui_InstallFormLookup()
+{
+    Forms_SetLookup([](const QString &name) {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget *w : widgets) {
+            if (w->isVisible() && w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    });
+}

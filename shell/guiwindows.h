@@ -1,0 +1,30 @@
+#pragma once
+// Bookkeeping of the program's windows: the parent for dialogs, the floating windows
+// (assistant, special-character palette) that step aside while a dialog is open, and
+// the lookup behind Form_IsLoaded.
+
+#include <QWidget>
+
+// The window a dialog should belong to: the active modal window, else the main window.
+QWidget *Gui_DialogParent();
+void Gui_SetMainWindow(QWidget *main);
+QWidget *Gui_MainWindow();
+
+// Floating windows hide while a dialog is open and come back afterwards. Calls nest:
+// the windows return when the outermost dialog closes.
+void Gui_RegisterFloating(QWidget *w);
+void Gui_HideFloatingWindows();
+void Gui_ShowFloatingWindows();
+
+// Installs the Form_IsLoaded lookup over the open top-level windows (by object name).
+void Gui_InstallFormLookup();
+
+// RAII form of the hide/show pair for the span of one dialog.
+class FloatingWindowsAside
+{
+public:
+    FloatingWindowsAside() { Gui_HideFloatingWindows(); }
+    ~FloatingWindowsAside() { Gui_ShowFloatingWindows(); }
+    FloatingWindowsAside(const FloatingWindowsAside &) = delete;
+    FloatingWindowsAside &operator=(const FloatingWindowsAside &) = delete;
+};

@@ -1,0 +1,48 @@
+// Wendrel: starts the splash window, which runs the start sequence.
+
+#include "shell/appinfo.h"
+#include "shell/errorreport.h"
+#include "shell/fileutil.h"
+#include "shell/frmerror.h"
+#include "shell/frmintro.h"
+#include "shell/guiprompter.h"
+#include "shell/guiwindows.h"
+#include "shell/prompter.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLockFile>
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wendrel"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    static GuiPrompter prompter;
+    Prompter_Install(&prompter);
+    frmError::install();
+    Gui_InstallFormLookup();
+    Fonts_SetInstalledFamilies(QFontDatabase::families());
+
+    // One running instance per user: the lock sits in the data folder. A lock left by a
+    // crashed run names a dead process and is taken over.
+    QLockFile lock(AppInfo_DataDir() + QStringLiteral("wendrel.lock"));
+    if (!lock.tryLock(0)) {
+        MsgBox(QStringLiteral("Eine Version von Wendrel läuft bereits."), MsgButtons::OK, MsgIcon::Exclamation);
+        return 0;
+    }
+    Error_SetEndHook([&lock](int code) {
+        // "&Ende" in the error window: end at once, no window events, nothing saved.
+        lock.unlock();
+        std::_Exit(code);
+    });
+
+    FRMIntro intro;
+    intro.Form_Load();
+    intro.show();
+    return app.exec();
+}

@@ -1,0 +1,125 @@
+#include "testsupport.h"
+
+#include "shell/appinfo.h"
+#include "shell/errorreport.h"
+#include "shell/records.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+void ScriptedPrompter::expectMessage(const QString &textPart, MsgResult answer)
+{
+    Expected e;
+    e.part = textPart;
+    e.answer = answer;
+    m_expected.append(e);
+}
+
+void ScriptedPrompter::expectInput(const QString &promptPart, const QString &answer)
+{
+    Expected e;
+    e.isInput = true;
+    e.part = promptPart;
+    e.inputAnswer = answer;
+    m_expected.append(e);
+}
+
+MsgResult ScriptedPrompter::message(const MsgRequest &request)
+{
+    messages.append(request);
+    if (!m_expected.isEmpty() && !m_expected.first().isInput && request.text.contains(m_expected.first().part))
+        return m_expected.takeFirst().answer;
+    unexpected.append(QStringLiteral("message: ") + request.text);
+    switch (request.buttons) {
+    case MsgButtons::OK: return MsgResult::OK;
+    case MsgButtons::OKCancel: return MsgResult::Cancel;
+    case MsgButtons::YesNo: return MsgResult::No;
+    case MsgButtons::YesNoCancel: return MsgResult::Cancel;
+    }
+    return MsgResult::OK;
+}
+
+QString ScriptedPrompter::input(const InputRequest &request)
+{
+    inputs.append(request);
+    if (!m_expected.isEmpty() && m_expected.first().isInput && request.prompt.contains(m_expected.first().part))
+        return m_expected.takeFirst().inputAnswer;
+    unexpected.append(QStringLiteral("input: ") + request.prompt);
+    return QString();
+}
+
+TestEnv::TestEnv()
+{
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
+    if (QCoreApplication::applicationName() != QLatin1String("Wendrel"))
+        QCoreApplication::setApplicationName(QStringLiteral("Wendrel"));
+    Records_Reset();
+    AppInfo_Init();
+    AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;
+    AppInfo.programDir = AppInfo_DataDir();
+    AppInfo.usersDir = AppInfo.programDir + QStringLiteral("Users");
+    AppInfo.errorDir = AppInfo.programDir + QStringLiteral("error-files");
+    QDir().mkpath(AppInfo.usersDir);
+    QDir().mkpath(AppInfo.errorDir);
+
+    Prompter_Install(&prompter);
+    Error_SetWindowHook([this](const QString &entry, bool fatal) {
+        reports.append({ entry, fatal });
+        return ErrorChoice::Continue;
+    });
+    Error_SetEndHook([this](int) { ++programEnds; });
+}
+
+TestEnv::~TestEnv()
+{
+    Prompter_Install(nullptr);
+    Error_SetWindowHook(nullptr);
+    Error_SetEndHook(nullptr);
+}
+
+QString TestEnv::dataDir() const
+{
+    return AppInfo.programDir;
+}
+
+QString TestEnv::configFile() const
+{
+    return m_dir.path() + QStringLiteral("/config/Wendrel/Wendrel.ini");
+}
+
+bool TestEnv::clean(QString *why) const
+{
+    QStringList problems;
+    for (const QString &u : prompter.unexpected)
+        problems << QStringLiteral("unexpected ") + u;
+    if (prompter.pendingExpectations() > 0)
+        problems << QStringLiteral("%1 expected question(s) never asked").arg(prompter.pendingExpectations());
+    for (const CapturedReport &r : reports)
+        problems << QStringLiteral("unexpected error report: ") + r.entry;
+    *why = problems.join(QLatin1Char('\n'));
+    return problems.isEmpty();
+}
+
+QString testData(const QString &name)
+{
+    return QStringLiteral(WENDREL_TESTDATA "/") + name;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
