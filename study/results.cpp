@@ -1,0 +1,147 @@
+#include "study/results.h"
+
+#include "shell/textfile.h"
+#include "study/studymath.h"
+
+#include <iterator>
+
+namespace {
+
+struct GradeStep {
+    int upTo; // highest percentage of this grade
+    const char *text;
+};
+
+// UTF-8 texts; converted with QString::fromUtf8.
+const GradeStep kGrades[] = {
+    { 10, "ungenügend minus (6-)" },
+    { 20, "ungenügend (6)" },
+    { 28, "ungenügend plus (6+)" },
+    { 36, "mangelhaft minus (5-)" },
+    { 44, "mangelhaft (5)" },
+    { 49, "mangelhaft plus (5+)" },
+    { 55, "ausreichend minus (4-)" },
+    { 60, "ausreichend (4)" },
+    { 65, "ausreichend plus (4+)" },
+    { 70, "befriedigend minus (3-)" },
+    { 75, "befriedigend (3)" },
+    { 79, "befriedigend plus (3+)" },
+    { 83, "gut minus (2-)" },
+    { 87, "gut (2)" },
+    { 91, "gut plus (2+)" },
+    { 94, "sehr gut minus (1-)" },
+    { 98, "sehr gut (1)" },
+    { 100, "sehr gut plus (1+)" },
+};
+
+// Height of a score in the chart: 0 % at 1800, 100 % at 200.
+int scoreY(int score)
+{
+    return 1800 - 16 * score;
+}
+
+ChartStep line(int x1, int y1, int x2, int y2, int width, quint32 rgb)
+{
+    ChartStep s;
+    s.kind = ChartStep::Line;
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    s.width = width;
+    s.rgb = rgb;
+    return s;
+}
+
+ChartStep text(int x, int top, const QString &t)
+{
+    ChartStep s;
+    s.kind = ChartStep::Text;
+    s.x1 = x;
+    s.y1 = top;
+    s.text = t;
+    return s;
+}
+
+} // namespace
+
+QString Study_GradeText(int percent)
+{
+    for (const GradeStep &g : kGrades) {
+        if (percent <= g.upTo)
+            return QString::fromUtf8(g.text);
+    }
+    return QString::fromUtf8(kGrades[std::size(kGrades) - 1].text);
+}
+
+QString Results_DateText(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("dd.MM.yy HH:mm"));
+}
+
+int Tends_AddResult(TendencyLog &log, int index, const QString &unit, const TendencyResult &result)
+{
+    if (index >= 0 && size_t(index) < log.size()) {
+        std::vector<TendencyResult> &results = log[size_t(index)].Results;
+        results.insert(results.begin(), result);
+        return index;
+    }
+    TendencyEntry entry;
+    entry.Unit = unit;
+    entry.Results.push_back(result);
+    if (log.size() == 1 && log.front().Unit.isEmpty()) {
+        log.front() = entry;
+        return 0;
+    }
+    log.push_back(entry);
+    return int(log.size()) - 1;
+}
+
+std::vector<ChartStep> Results_TrendChart(const std::vector<TendencyResult> &results)
+{
+    std::vector<ChartStep> steps;
+    const int c = int(qMin<size_t>(results.size(), 10));
+    if (c > 0) {
+        const int d = Round_HalfEven(kChartWidth - 400, c);
+        int sum = 0;
+        int previousY = scoreY(results[size_t(c - 1)].Score);
+        // From the oldest shown result to the newest; each line ends at its result's
+        // score, the first one starts flat at its own.
+        for (int i = c - 1; i >= 0; --i) {
+            const TendencyResult &r = results[size_t(i)];
+            const int x = 400 + d * (c - 1 - i);
+            const int y = scoreY(r.Score);
+            steps.push_back(line(x, previousY, 400 + d * (c - i), y, 2, kChartTeal));
+            steps.push_back(text(x, 1800, r.DateText.left(6)));
+            previousY = y;
+            sum += r.Score;
+        }
+        const int average = Round_HalfEven(sum, c);
+        if (average > 10 && average < 90) {
+            const int y = scoreY(average);
+            steps.push_back(line(400, y, kChartWidth, y, 1, kChartRed));
+            steps.push_back(text(50, y - 100, QString::number(average) + QLatin1Char('%')));
+        }
+    }
+    steps.push_back(text(50, 1700, QStringLiteral("0%")));
+    steps.push_back(text(0, 100, QStringLiteral("100%")));
+    return steps;
+}
+
+QByteArray Results_UnknownVocsFile(const std::vector<StudyVoc> &unknown, const QString &formatVersion,
+                                   const QString &description, const QString &introWithHashes, const QDate &today)
+{
+    const QString date = today.toString(QStringLiteral("dd.MM.yyyy"));
+    const QLatin1String sep("<;>");
+    QByteArray out;
+    out += Text_QuotedLine(QLatin1Char('v') + formatVersion);
+    out += Text_QuotedLine(QStringLiteral("i0;%1;%2;%1").arg(date).arg(unknown.size()));
+    out += Text_QuotedLine(QLatin1String("i1;") + description);
+    out += Text_QuotedLine(QLatin1String("i2;") + introWithHashes);
+    int k = 0;
+    for (const StudyVoc &v : unknown) {
+        out += Text_QuotedLine(QString::number(++k) + sep + QLatin1Char('M') + sep + v.Foreign + sep + v.Native + sep
+                               + v.Pronun + sep + v.Remark);
+    }
+    return out;
+}
