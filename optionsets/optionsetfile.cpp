@@ -1,5 +1,6 @@
 #include "optionsets/optionsetfile.h"
 
+#include "lessonfiles/filefailure.h"
 #include "shell/errorreport.h"
 #include "shell/fileutil.h"
 #include "shell/records.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-// Error numbers of the details, as the error log has always used them.
+// Error numbers of a value that cannot be read, as the error log has always given them.
 constexpr int kErrTypeMismatch = 13;
-constexpr int kErrFileNotFound = 53;
-constexpr int kErrPastEnd = 62;
-constexpr int kErrFileAccess = 75;
 constexpr int kErrInvalidValue = 380;
 
 enum class Field { Bool, Flag, Seconds, Percent, Ignored };
@@ -140,18 +138,14 @@ QStringList learnValues(const LearnPaneOptions &o)
 
 bool readFirstLine(const QString &path, QString *line, QString *details)
 {
-    if (!QFileInfo(path).isFile()) {
-        *details = Error_Details(kErrFileNotFound, QStringLiteral("Datei nicht gefunden"));
-        return false;
-    }
     QStringList lines;
-    const TextFileResult r = TextFile_ReadLines(path, &lines);
+    const TextFileResult r = QFileInfo(path).isFile() ? TextFile_ReadLines(path, &lines) : TextFileResult();
     if (!r.ok) {
-        *details = Error_Details(kErrFileAccess, r.error);
+        *details = File_Failure(path, r.error, false).details();
         return false;
     }
     if (lines.isEmpty()) {
-        *details = Error_Details(kErrPastEnd, QStringLiteral("Einlesen hinter Dateiende"));
+        *details = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende")).details();
         return false;
     }
     *line = lines.first();
@@ -268,13 +262,13 @@ TextFileResult OptionSet_Write(const QString &path, const QByteArray &line)
 bool OptionSet_Delete(const QString &path, QString *details)
 {
     if (!QFileInfo(path).isFile()) {
-        *details = Error_Details(kErrFileNotFound, QStringLiteral("Datei nicht gefunden"));
+        *details = File_Failure(path, QString(), false).details();
         return false;
     }
     File_DeactivateReadOnly(path);
     QFile f(path);
     if (!f.remove()) {
-        *details = Error_Details(kErrFileAccess, f.errorString());
+        *details = File_Failure(path, f.errorString(), true).details();
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "study/results.h"
 
-#include "shell/textfile.h"
 #include "study/studymath.h"
 
 #include <iterator>
@@ -79,7 +78,7 @@ QString Results_DateText(const QDateTime &when)
     return when.toString(QStringLiteral("dd.MM.yy HH:mm"));
 }
 
-int Tends_AddResult(TendencyLog &log, int index, const QString &unit, const TendencyResult &result)
+int TendLog_AddResult(TendencyLog &log, int index, const QString &unit, const TendencyResult &result)
 {
     if (index >= 0 && size_t(index) < log.size()) {
         std::vector<TendencyResult> &results = log[size_t(index)].Results;
@@ -126,22 +125,4 @@ std::vector<ChartStep> Results_TrendChart(const std::vector<TendencyResult> &res
     steps.push_back(text(50, 1700, QStringLiteral("0%")));
     steps.push_back(text(0, 100, QStringLiteral("100%")));
     return steps;
-}
-
-QByteArray Results_UnknownVocsFile(const std::vector<StudyVoc> &unknown, const QString &formatVersion,
-                                   const QString &description, const QString &introWithHashes, const QDate &today)
-{
-    const QString date = today.toString(QStringLiteral("dd.MM.yyyy"));
-    const QLatin1String sep("<;>");
-    QByteArray out;
-    out += Text_QuotedLine(QLatin1Char('v') + formatVersion);
-    out += Text_QuotedLine(QStringLiteral("i0;%1;%2;%1").arg(date).arg(unknown.size()));
-    out += Text_QuotedLine(QLatin1String("i1;") + description);
-    out += Text_QuotedLine(QLatin1String("i2;") + introWithHashes);
-    int k = 0;
-    for (const StudyVoc &v : unknown) {
-        out += Text_QuotedLine(QString::number(++k) + sep + QLatin1Char('M') + sep + v.Foreign + sep + v.Native + sep
-                               + v.Pronun + sep + v.Remark);
-    }
-    return out;
 }

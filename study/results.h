@@ -1,11 +1,9 @@
 #pragma once
-// The result of a test: percentage, school grade, the entry in the progress log, the
-// trend chart of the unit's last results (as drawing steps that the review window paints)
-// and the file of the entries not known.
+// The result of a test: percentage, school grade, the entry in the progress log and the
+// trend chart of the unit's last results, as drawing steps that the review window paints.
 
 #include "shell/records.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,7 +17,7 @@ QString Results_DateText(const QDateTime &when);
 // Adds a result to the log: to the front of the unit's results when index names its
 // entry, else as a new entry (taking the free slot of an otherwise empty log).
 // Returns the index of the unit's entry.
-int Tends_AddResult(TendencyLog &log, int index, const QString &unit, const TendencyResult &result);
+int TendLog_AddResult(TendencyLog &log, int index, const QString &unit, const TendencyResult &result);
 
 // Drawing area of the trend chart, in twips.
 constexpr int kChartWidth = 5550;
@@ -50,7 +48,3 @@ struct ChartStep {
 // 100 % labels. Coordinates in twips, origin top left.
 std::vector<ChartStep> Results_TrendChart(const std::vector<TendencyResult> &results);
 
-// The content of a file of unknown entries: a unit whose entries are all main entries,
-// created and last tested today. introWithHashes has its line breaks already as "#".
-QByteArray Results_UnknownVocsFile(const std::vector<StudyVoc> &unknown, const QString &formatVersion,
-                                   const QString &description, const QString &introWithHashes, const QDate &today);

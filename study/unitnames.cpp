@@ -27,8 +27,3 @@ QString Study_ResultUnitName(const QString &relativePath)
     }
     return name;
 }
-
-QString Study_UnknownVocsPath(const QString &unitPath)
-{
-    return unitPath.left(qMax(qsizetype(0), unitPath.size() - 4)) + QLatin1String(".wd1");
-}

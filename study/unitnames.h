@@ -11,5 +11,3 @@ QString Study_ShortUnitPath(const QString &relativePath);
 QString Study_ChosenUnitName(const QString &relativePath, bool onlyUnknown);
 // The review's unit name: shortened; ".wdu" dropped, ".wd1" replaced by "*".
 QString Study_ResultUnitName(const QString &relativePath);
-// The companion file of a unit: the same path ending in ".wd1" in place of its extension.
-QString Study_UnknownVocsPath(const QString &unitPath);
