@@ -235,8 +235,10 @@ QStringList OptionSet_Names(OptionSetKind kind)
         if (f.fileName().endsWith(QLatin1Char('.') + ext)) // the filter is case-insensitive on some systems
             names.append(OptionSet_NameOf(f.fileName(), kind));
     }
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // Alphabetical as a German reader expects it ("Ärger" beside "Abend"), case ignored.
+    QCollator collator { QLocale(QLocale::German, QLocale::Germany) };
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
     return names;
 }
 
