@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
     Prompter_Install(&prompter);
     frmError::install();
     Gui_InstallFormLookup();
+    Gui_ApplyProgramFont();
     Fonts_SetInstalledFamilies(QFontDatabase::families());
 
     // One running instance per user: the lock sits in the data folder. A lock left by a
