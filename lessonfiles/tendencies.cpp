@@ -258,9 +258,9 @@ void Tends_Save()
     }
     // The "options" folder is made at login; should it have gone since, it is made again
     // inside the (existing) user folder rather than losing the log.
-    const QFileInfo fi(path);
-    if (QFileInfo(fi.absolutePath() + QStringLiteral("/..")).isDir())
-        QDir().mkpath(fi.absolutePath());
+    const QString optionsDir = QFileInfo(path).absolutePath();
+    if (QFileInfo(QFileInfo(optionsDir).absolutePath()).isDir())
+        QDir().mkpath(optionsDir);
     const TextFileResult w = TextFile_WriteAll(path, TendLog_Serialize(AppState.tendencies, AppInfo.logFormatVersion));
     if (!w.ok) {
         Error_Report(QStringLiteral("Fehler beim Schreiben des Lernfortschrittsprotokolls."),
