@@ -39,29 +39,6 @@ int scoreY(int score)
     return 1800 - 16 * score;
 }
 
-ChartStep line(int x1, int y1, int x2, int y2, int width, quint32 rgb)
-{
-    ChartStep s;
-    s.kind = ChartStep::Line;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    s.width = width;
-    s.rgb = rgb;
-    return s;
-}
-
-ChartStep text(int x, int top, const QString &t)
-{
-    ChartStep s;
-    s.kind = ChartStep::Text;
-    s.x1 = x;
-    s.y1 = top;
-    s.text = t;
-    return s;
-}
-
 } // namespace
 
 QString Study_GradeText(int percent)
@@ -110,19 +87,19 @@ std::vector<ChartStep> Results_TrendChart(const std::vector<TendencyResult> &res
             const TendencyResult &r = results[size_t(i)];
             const int x = 400 + d * (c - 1 - i);
             const int y = scoreY(r.Score);
-            steps.push_back(line(x, previousY, 400 + d * (c - i), y, 2, kChartTeal));
-            steps.push_back(text(x, 1800, r.DateText.left(6)));
+            steps.push_back(ChartStep::line(x, previousY, 400 + d * (c - i), y, 2, kChartTeal));
+            steps.push_back(ChartStep::label(x, 1800, r.DateText.left(6)));
             previousY = y;
             sum += r.Score;
         }
         const int average = Round_HalfEven(sum, c);
         if (average > 10 && average < 90) {
             const int y = scoreY(average);
-            steps.push_back(line(400, y, kChartWidth, y, 1, kChartRed));
-            steps.push_back(text(50, y - 100, QString::number(average) + QLatin1Char('%')));
+            steps.push_back(ChartStep::line(400, y, kChartWidth, y, 1, kChartRed));
+            steps.push_back(ChartStep::label(50, y - 100, QString::number(average) + QLatin1Char('%')));
         }
     }
-    steps.push_back(text(50, 1700, QStringLiteral("0%")));
-    steps.push_back(text(0, 100, QStringLiteral("100%")));
+    steps.push_back(ChartStep::label(50, 1700, QStringLiteral("0%")));
+    steps.push_back(ChartStep::label(0, 100, QStringLiteral("100%")));
     return steps;
 }

@@ -35,6 +35,28 @@ struct ChartStep {
     int width = 2; // pen width of a line
     quint32 rgb = kChartTeal;
     QString text;
+
+    static ChartStep line(int x1, int y1, int x2, int y2, int width, quint32 rgb)
+    {
+        ChartStep s;
+        s.x1 = x1;
+        s.y1 = y1;
+        s.x2 = x2;
+        s.y2 = y2;
+        s.width = width;
+        s.rgb = rgb;
+        return s;
+    }
+    // Text in the drawing colour with its top left corner at (x, top).
+    static ChartStep label(int x, int top, const QString &text)
+    {
+        ChartStep s;
+        s.kind = Text;
+        s.x1 = x;
+        s.y1 = top;
+        s.text = text;
+        return s;
+    }
     bool operator==(const ChartStep &o) const
     {
         return kind == o.kind && x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && width == o.width

@@ -14,25 +14,7 @@ namespace {
 
 ChartStep lineStep(int x1, int y1, int x2, int y2, int width = 2, quint32 rgb = kChartTeal)
 {
-    ChartStep s;
-    s.kind = ChartStep::Line;
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    s.width = width;
-    s.rgb = rgb;
-    return s;
-}
-
-ChartStep textStep(int x, int top, const QString &text)
-{
-    ChartStep s;
-    s.kind = ChartStep::Text;
-    s.x1 = x;
-    s.y1 = top;
-    s.text = text;
-    return s;
+    return ChartStep::line(x1, y1, x2, y2, width, rgb);
 }
 
 std::vector<TendencyResult> results(const std::vector<int> &scoresNewestFirst)
@@ -219,13 +201,13 @@ void TestResults::chartOfTwoResults()
     const std::vector<ChartStep> steps = Results_TrendChart(results({ 75, 50 }));
     const std::vector<ChartStep> expected {
         lineStep(400, 1000, 2975, 1000),
-        textStep(400, 1800, QStringLiteral("02.07.")),
+        ChartStep::label(400, 1800, QStringLiteral("02.07.")),
         lineStep(2975, 1000, 5550, 600),
-        textStep(2975, 1800, QStringLiteral("01.07.")),
+        ChartStep::label(2975, 1800, QStringLiteral("01.07.")),
         lineStep(400, 1800 - 16 * 62, 5550, 1800 - 16 * 62, 1, kChartRed), // 62.5 rounds to 62
-        textStep(50, 1800 - 16 * 62 - 100, QStringLiteral("62%")),
-        textStep(50, 1700, QStringLiteral("0%")),
-        textStep(0, 100, QStringLiteral("100%")),
+        ChartStep::label(50, 1800 - 16 * 62 - 100, QStringLiteral("62%")),
+        ChartStep::label(50, 1700, QStringLiteral("0%")),
+        ChartStep::label(0, 100, QStringLiteral("100%")),
     };
     QCOMPARE(steps.size(), expected.size());
     for (size_t i = 0; i < steps.size(); ++i)
@@ -288,7 +270,7 @@ void TestResults::averageLine()
     const std::vector<ChartStep> steps = Results_TrendChart(results(scores));
     QCOMPARE(hasAverageLine(steps), drawn);
     // The axis labels are always there.
-    QCOMPARE(steps.back(), textStep(0, 100, QStringLiteral("100%")));
+    QCOMPARE(steps.back(), ChartStep::label(0, 100, QStringLiteral("100%")));
 }
 
 QTEST_GUILESS_MAIN(TestResults)

@@ -42,6 +42,15 @@ TendencyEntry entry(const QString &unit, std::vector<TendencyResult> results)
     return e;
 }
 
+// A test of `unit` just finished; the unit itself has one earlier result.
+void testFinished(const QString &unit, int count, int right)
+{
+    AppState.tendencies = { entry(kUnit, { TendencyResult { 50, QStringLiteral("01.07.02 10:00") } }) };
+    AppState.study.UnitPath = unit;
+    StudyRun.VocCount = count;
+    StudyRun.RightCount = right;
+}
+
 void unknownEntries()
 {
     UnknownList = { StudyVoc { QStringLiteral("go"), QStringLiteral("gehen"), QStringLiteral("gou"),
@@ -72,10 +81,7 @@ void TestReview::recordTest()
 {
     TestEnv env;
     logIn();
-    AppState.tendencies = { entry(kUnit, { TendencyResult { 50, QStringLiteral("01.07.02 10:00") } }) };
-    AppState.study.UnitPath = kUnit;
-    StudyRun.VocCount = 8;
-    StudyRun.RightCount = 3;
+    testFinished(kUnit, 8, 3);
 
     const ReviewSummary s = Results_RecordTest(QDateTime(QDate(2002, 7, 14), QTime(18, 55)));
     QCOMPARE(s.caption, QStringLiteral("Lernerfolg (Benutzer1/Englisch/Verben)"));
@@ -106,10 +112,7 @@ void TestReview::recordTestOfUnknownEntries()
     logIn();
     QVERIFY(QFile::copy(testData(QStringLiteral("study/unknown.wd1")), full(kUnknown)));
     QFile::setPermissions(full(kUnknown), QFile::ReadOwner | QFile::WriteOwner);
-    AppState.tendencies = { entry(kUnit, { TendencyResult { 50, QStringLiteral("01.07.02 10:00") } }) };
-    AppState.study.UnitPath = kUnknown;
-    StudyRun.VocCount = 2;
-    StudyRun.RightCount = 2;
+    testFinished(kUnknown, 2, 2);
 
     const ReviewSummary s = Results_RecordTest(QDateTime(QDate(2002, 7, 15), QTime(9, 5)));
     QCOMPARE(s.caption, QStringLiteral("Lernerfolg (Benutzer1/Englisch/Verben*)"));
