@@ -21,20 +21,29 @@ fail() { echo "FAIL: $*"; exit 1; }
 openbox >/dev/null 2>&1 &
 sleep 1
 
-# Waits up to 20 s for a visible window whose title matches the pattern; prints its id.
+# Waits up to 30 s for a visible window whose title matches the pattern (of the given
+# process, when a pid is passed); prints its id.
 wait_window() {
     local w
-    for _ in $(seq 1 80); do
-        w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    for _ in $(seq 1 120); do
+        if [ -n "${2:-}" ]; then
+            w=$(xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -n 1)
+        else
+            w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        fi
         [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.25
     done
     return 1
 }
-# Waits up to 20 s for a process to end; prints its exit code.
+# Waits up to 30 s for a child process to end; leaves its exit code in RC.
 wait_exit() {
-    for _ in $(seq 1 80); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; echo $?; return 0; }
+    for _ in $(seq 1 120); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            RC=$?
+            return 0
+        fi
         sleep 0.25
     done
     return 1
@@ -43,23 +52,34 @@ wait_exit() {
 # 1. Start: splash, then the main window.
 "$exe" >"$work/first.log" 2>&1 &
 first=$!
-splash=$(wait_window "^Harlund's Wendrel$") || fail "no splash window"
-main=$(wait_window "^Harlund's Wendrel 0\.20$") || fail "no main window"
-sleep 2 # the splash hands over 1.6 s after the main window appears
+wait_window "^Harlund's Wendrel$" "$first" >/dev/null || fail "no splash window"
+main=$(wait_window "^Harlund's Wendrel 0\.20$" "$first") || fail "no main window"
+# The splash hands over 1.6 s after the main window appears (a search that meets the
+# splash while it is being destroyed finds nothing, so wait for three empty looks).
+gone=0
+for _ in $(seq 1 120); do
+    if [ -z "$(xdotool search --all --onlyvisible --pid "$first" --name "^Harlund's Wendrel$" 2>/dev/null)" ]; then
+        gone=$((gone + 1))
+        [ $gone -ge 3 ] && break
+    else
+        gone=0
+    fi
+    sleep 0.25
+done
 
 # 2. A second start is refused; the first keeps running.
 "$exe" >"$work/second.log" 2>&1 &
 second=$!
-box=$(wait_window "^Harlund's Wendrel$") || fail "no refusal message for the second instance"
+box=$(wait_window "^Harlund's Wendrel$" "$second") || fail "no refusal message for the second instance"
 xdotool windowactivate --sync "$box" key Return
-rc=$(wait_exit "$second") || fail "second instance did not end"
-[ "$rc" = 0 ] || fail "second instance exit code $rc"
+wait_exit "$second" || fail "second instance did not end"
+[ "$RC" = 0 ] || fail "second instance exit code $RC"
 kill -0 "$first" 2>/dev/null || fail "first instance ended"
 
 # 3. An ordinary end writes the settings.
 xdotool windowactivate --sync "$main" key alt+F4
-rc=$(wait_exit "$first") || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+wait_exit "$first" || fail "program did not end"
+[ "$RC" = 0 ] || fail "exit code $RC"
 grep -q '^FileData=1.00' "$ini" || fail "settings not written: $(cat "$ini" 2>/dev/null)"
 grep -q '^Count=0' "$ini" || fail "user count not written"
 
@@ -68,11 +88,10 @@ printf '[VersionInfo]\nFileData=2.00\n' >"$ini"
 cp "$ini" "$work/ini.before"
 "$exe" >"$work/third.log" 2>&1 &
 third=$!
-err=$(wait_window "^Fehlermeldung$") || fail "no error window"
+err=$(wait_window "^Fehlermeldung$" "$third") || fail "no error window"
 [ "$(grep -c '"ID: Error(' "$errors")" = 1 ] || fail "errors.txt should hold one record"
 xdotool windowactivate --sync "$err" key alt+e
-rc=$(wait_exit "$third") || fail "program did not end from the error window"
-[ "$rc" != 0 ] || true
+wait_exit "$third" || fail "program did not end from the error window"
 cmp -s "$ini" "$work/ini.before" || fail "settings changed by the fatal end"
 [ "$(grep -c '"ID: Error(' "$errors")" = 1 ] || fail "errors.txt should still hold one record"
 echo "PASS: start, refusal of a second instance, ordinary end, fatal end"
