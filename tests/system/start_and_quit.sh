@@ -10,6 +10,8 @@ if [ "${2:-}" != "--inner" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" --inner
 fi
 
+# The program must use the X server, whatever the test run sets for the other tests.
+export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
