@@ -27,7 +27,7 @@ FRMConvert::FRMConvert(QWidget *parent)
     setFixedSize(twips(6060), twips(4485));
 
     auto *head = new QWidget(this);
-    head->setGeometry(0, 0, width(), 85);
+    head->setGeometry(0, 0, width(), 88);
     head->setAutoFillBackground(true);
     QPalette white = head->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -54,14 +54,14 @@ FRMConvert::FRMConvert(QWidget *parent)
     LBLLabel[0]->setObjectName(QStringLiteral("LBLLabel_0"));
     LBLLabel[0]->setWordWrap(true);
     LBLLabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBLLabel[0]->setGeometry(48, 24, width() - 56, 58);
+    LBLLabel[0]->setGeometry(48, 24, width() - 56, 62);
     QFont small = LBLLabel[0]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     LBLLabel[0]->setFont(small);
 
     Frame1 = new QGroupBox(QStringLiteral("Status der Konvertierung"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 92, width() - 16, 136);
+    Frame1->setGeometry(8, 94, width() - 16, 160);
 
     txtStatus = new QPlainTextEdit(Frame1);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
@@ -69,18 +69,18 @@ FRMConvert::FRMConvert(QWidget *parent)
     txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtStatus->setGeometry(8, 20, Frame1->width() - 16, 84);
+    txtStatus->setGeometry(8, 22, Frame1->width() - 16, 104);
 
     ProgressBar1 = new QProgressBar(Frame1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(8, 110, Frame1->width() - 96, 18);
+    ProgressBar1->setGeometry(8, 134, Frame1->width() - 96, 18);
 
     Label[1] = new QLabel(QStringLiteral("0% fertig"), Frame1);
     Label[1]->setObjectName(QStringLiteral("Label_1"));
-    Label[1]->setGeometry(Frame1->width() - 82, 110, 74, 18);
+    Label[1]->setGeometry(Frame1->width() - 82, 134, 74, 18);
 
     cmdAction[0] = new QPushButton(QStringLiteral("&Starten"), this);
     cmdAction[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);

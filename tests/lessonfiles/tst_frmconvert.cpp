@@ -3,7 +3,9 @@
 
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
+#include "shell/frmintro.h"
 #include "shell/frmupdate.h"
+#include "shell/settings.h"
 #include "shell/records.h"
 #include "shell/textfile.h"
 #include "tests/common/testsupport.h"
@@ -27,6 +29,22 @@ QString put(const QString &rel, const QByteArray &bytes)
     return path;
 }
 
+// Runs `act` on the modal window of type T as soon as it is open.
+template<typename T>
+void whenModal(QObject *context, std::function<void(T *)> act)
+{
+    auto *timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
 QStringList statusLines(const FRMConvert &w)
 {
     return w.txtStatus->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -44,6 +62,7 @@ private slots:
     void runWithoutUnits();
     void statusBoxStartsAfresh();
     void formatConflictShowsUpdateWindow();
+    void startupQuestionOpensWindow();
 };
 
 void TestFrmConvert::layout()
@@ -154,9 +173,7 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QString title, text, caption;
     bool closedByButton = false;
     int editorClosedWhileShown = -1;
-    QTimer::singleShot(0, this, [&] {
-        auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    whenModal<frmUpdate>(this, [&](frmUpdate *w) {
         editorClosedWhileShown = editorClosed;
         caption = w->windowTitle();
         title = w->LBLLabel[1]->text();
@@ -182,6 +199,31 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QCOMPARE(plain.LBLLabel[1]->text(), QStringLiteral("Neue Version von Wendrel"));
     QVERIFY(plain.LBLLabel[4]->text().contains(QStringLiteral("https://wendrel.example.org")));
     QCOMPARE(plain.size(), QSize(404, 173));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::startupQuestionOpensWindow()
+{
+    // An account exists and the store records the old format: start-up asks, and OK
+    // opens the conversion window, which converts the user's old unit.
+    TestEnv env;
+    Settings_Write(QStringLiteral("Users"), QStringLiteral("Count"), QStringLiteral("1"));
+    Settings_Write(QStringLiteral("Users"), QStringLiteral("User#1.Name"), QStringLiteral("Anna"));
+    Settings_Write(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), QStringLiteral("0.00"));
+    const QString old = put(QStringLiteral("Anna/alt.wdu"), readBytes(testData("lessonfiles/old000.wdu")));
+    env.prompter.expectMessage(QStringLiteral("Wendrel hat festgestellt"), MsgResult::OK);
+
+    QString shownWindow;
+    whenModal<FRMConvert>(this, [&](FRMConvert *w) {
+        shownWindow = w->objectName();
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+    });
+    FRMIntro intro;
+    intro.Form_Load();
+    intro.TimerIntro->stop();
+    QCOMPARE(shownWindow, QStringLiteral("FRMConvert"));
+    QVERIFY(readBytes(old).startsWith("\"v1.00\"\r\n"));
     WENDREL_VERIFY_CLEAN(env);
 }
 
