@@ -1,48 +1,22 @@
 // Loading and saving a progress log of 5,000 units with ten results each (all unit
 // files present, so that loading keeps every entry). Prints the median of several runs.
 
+#include "benchsupport.h"
 #include "lessonfiles/tendencies.h"
-#include "shell/appinfo.h"
 #include "shell/records.h"
 #include "shell/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-
-namespace {
-
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Records_Reset();
-    AppInfo_Init();
-    AppInfo.usersDir = dir.path() + QStringLiteral("/Users");
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
+    benchLogIn(dir.path());
 
     TendencyLog log;
     for (int u = 0; u < 5000; ++u) {
@@ -54,7 +28,11 @@ int main(int argc, char *argv[])
         TendencyEntry e;
         e.Unit = unit;
         for (int r = 0; r < 10; ++r)
-            e.Results.push_back({ (u * 7 + r * 13) % 101, QStringLiteral("%1.%2.24 18:%3").arg(1 + r % 28, 2, 10, QLatin1Char('0')).arg(1 + u % 12, 2, 10, QLatin1Char('0')).arg(r * 5, 2, 10, QLatin1Char('0')) });
+            e.Results.push_back({ (u * 7 + r * 13) % 101,
+                                  QStringLiteral("%1.%2.24 18:%3")
+                                      .arg(1 + r % 28, 2, 10, QLatin1Char('0'))
+                                      .arg(1 + u % 12, 2, 10, QLatin1Char('0'))
+                                      .arg(r * 5, 2, 10, QLatin1Char('0')) });
         log.push_back(std::move(e));
     }
     AppState.tendencies = log;
@@ -67,7 +45,8 @@ int main(int argc, char *argv[])
     TextFile_ReadLines(Tends_FilePath(), &lines);
     TendencyLog parsed;
     const double parse = medianMs(runs, [&] {
-        TendLog_Parse(lines, QStringLiteral("1.00"), [](const QString &) { return true; }, &parsed);
+        TendLog_Parse(
+            lines, QStringLiteral("1.00"), [](const QString &) { return true; }, &parsed);
     });
     const double serialize = medianMs(runs, [&] { (void)TendLog_Serialize(log, QStringLiteral("1.00")); });
 

@@ -3,38 +3,23 @@
 // reading (Unit_ReadFile, Files_LoadUnitToArray) and, for comparison, plainly reading the
 // file's bytes and splitting its lines.
 
+#include "benchsupport.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/appinfo.h"
 #include "shell/records.h"
 #include "shell/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::vector<MainVoc> bigUnit()
 {
-    static const char *const foreign[] = { "to overcome", "the neighbourhood", "reluctant", "to be fond of", "a grievance" };
+    static const char *const foreign[]
+        = { "to overcome", "the neighbourhood", "reluctant", "to be fond of", "a grievance" };
     static const char *const native[] = { "überwinden", "die Nachbarschaft; das Viertel", "widerwillig, zögernd",
                                           "gern haben, mögen", "die Beschwerde, der Missstand" };
     std::vector<MainVoc> vocs(20000);
@@ -46,8 +31,9 @@ std::vector<MainVoc> bigUnit()
         m.Remark = i % 4 == 0 ? QStringLiteral("Übung %1: häufig gebraucht, «wichtig»").arg(i) : QString();
         m.SubItems.resize(2);
         if (i % 2 == 0) {
-            m.SubItems[0] = SubItem { QStringLiteral("she overcame her fear"), QStringLiteral("sie überwand ihre Angst"),
-                                      QString(), QStringLiteral("Vergangenheit") };
+            m.SubItems[0]
+                = SubItem { QStringLiteral("she overcame her fear"), QStringLiteral("sie überwand ihre Angst"),
+                            QString(), QStringLiteral("Vergangenheit") };
         }
     }
     return vocs;
@@ -59,13 +45,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Records_Reset();
-    AppInfo_Init();
-    AppInfo.usersDir = dir.path() + QStringLiteral("/Users");
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
+    benchLogIn(dir.path());
     const QString path = AppInfo.usersDir + QStringLiteral("/Anna/gross.wdu");
 
     const std::vector<MainVoc> vocs = bigUnit();

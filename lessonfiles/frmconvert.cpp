@@ -2,6 +2,7 @@
 
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
+#include "shell/guiheadpanel.h"
 #include "shell/guitwips.h"
 #include "shell/records.h"
 
@@ -26,38 +27,16 @@ FRMConvert::FRMConvert(QWidget *parent)
     setModal(true);
     setFixedSize(twips(6060), twips(4485));
 
-    auto *head = new QWidget(this);
-    head->setGeometry(0, 0, width(), 88);
-    head->setAutoFillBackground(true);
-    QPalette white = head->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    head->setPalette(white);
-
-    auto *icon = new QLabel(head);
-    icon->setGeometry(8, 8, 32, 32);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
-    icon->setAccessibleName(QStringLiteral("Konvertierung"));
-
-    LBLLabel[1] = new QLabel(QStringLiteral("Konvertierung der Stammdaten"), head);
+    const HeadPanel head = Gui_HeadPanel(
+        this, width(), 88, style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Konvertierung"),
+        QStringLiteral("Konvertierung der Stammdaten"),
+        QStringLiteral("Bevor Sie mit der Konvertierung beginnen, stellen Sie sicher, dass alle anderen Anwendungen "
+                       "geschlossen sind. Zwar ist ein Datenverlust Ihrer Vokabeldateien höchst unwahrscheinlich, doch "
+                       "wird zunächst eine Sicherungskopie Ihrer Daten hergestellt."));
+    LBLLabel[1] = head.title;
     LBLLabel[1]->setObjectName(QStringLiteral("LBLLabel_1"));
-    QFont bold = LBLLabel[1]->font();
-    bold.setBold(true);
-    LBLLabel[1]->setFont(bold);
-    LBLLabel[1]->setGeometry(48, 6, width() - 56, 18);
-
-    LBLLabel[0] = new QLabel(QStringLiteral("Bevor Sie mit der Konvertierung beginnen, stellen Sie sicher, dass alle "
-                                            "anderen Anwendungen geschlossen sind. Zwar ist ein Datenverlust Ihrer "
-                                            "Vokabeldateien höchst unwahrscheinlich, doch wird zunächst eine "
-                                            "Sicherungskopie Ihrer Daten hergestellt."),
-                             head);
+    LBLLabel[0] = head.text;
     LBLLabel[0]->setObjectName(QStringLiteral("LBLLabel_0"));
-    LBLLabel[0]->setWordWrap(true);
-    LBLLabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBLLabel[0]->setGeometry(48, 24, width() - 56, 62);
-    QFont small = LBLLabel[0]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    LBLLabel[0]->setFont(small);
 
     Frame1 = new QGroupBox(QStringLiteral("Status der Konvertierung"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

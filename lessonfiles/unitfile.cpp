@@ -420,8 +420,9 @@ QByteArray Unit_Serialize(const std::vector<MainVoc> &vocs, const UnitProps &pro
     }
     QString head;
     appendLine(head, QStringLiteral("v") + formatVersion);
-    appendLine(head, QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count)
-                         + QLatin1Char(';') + props.LastTest);
+    appendLine(head,
+               QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count) + QLatin1Char(';')
+                   + props.LastTest);
     appendLine(head, QStringLiteral("i1;") + recordText(props.Description));
     appendLine(head, QStringLiteral("i2;") + introText(props.Intro));
     return Text_ToCp1252(head) + Text_ToCp1252(body);
@@ -445,8 +446,7 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
             const MsgResult answer = MsgBox(QStringLiteral("Eine Datei \"%1\" ist bereits vorhanden.\n"
                                                            "Soll sie überschrieben werden?")
                                                 .arg(Path_GetFileName(FileName)),
-                                            MsgButtons::YesNo, MsgIcon::Exclamation,
-                                            QStringLiteral("Datei vorhanden"));
+                                            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"));
             if (answer != MsgResult::Yes)
                 return false;
         }
@@ -478,7 +478,8 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
     if (File_IsReadOnly(FileName)) {
         failure = File_Failure(FileName, QString(), true);
     } else {
-        const TextFileResult w = TextFile_WriteAll(FileName, Unit_Serialize(UnitVocs, props, AppInfo.unitFormatVersion));
+        const TextFileResult w
+            = TextFile_WriteAll(FileName, Unit_Serialize(UnitVocs, props, AppInfo.unitFormatVersion));
         written = w.ok;
         if (!written)
             failure = File_Failure(FileName, w.error, true);
@@ -562,8 +563,8 @@ bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArra
 
 void FileWDU_ChangePropLastTest(const QString &path, const QString &date)
 {
-    const QString module = QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + path + QStringLiteral(", ") + date
-                           + QLatin1Char(')');
+    const QString module
+        = QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + path + QStringLiteral(", ") + date + QLatin1Char(')');
     File_DeactivateReadOnly(path);
     FileFailure failure;
     QFile f(path);

@@ -3,10 +3,11 @@
 
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfilestest.h"
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
-#include "shell/settings.h"
 #include "shell/records.h"
+#include "shell/settings.h"
 #include "shell/textfile.h"
 #include "tests/common/testsupport.h"
 
@@ -20,14 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-QString put(const QString &rel, const QByteArray &bytes)
-{
-    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeBytes(path, bytes);
-    return path;
-}
 
 // Runs `act` on the modal window of type T as soon as it is open.
 template<typename T>
@@ -52,8 +45,7 @@ QStringList statusLines(const FRMConvert &w)
 
 } // namespace
 
-class TestFrmConvert : public QObject
-{
+class TestFrmConvert : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,9 +68,10 @@ void TestFrmConvert::layout()
     QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Starten"));
     QCOMPARE(w.cmdAction[1]->text(), QStringLiteral("&Abbrechen"));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("0% fertig"));
-    QCOMPARE(statusLines(w), QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
-                                           "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
-                                           "dauern, ist aber nur einmalig nötig." }));
+    QCOMPARE(statusLines(w),
+             QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
+                           "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
+                           "dauern, ist aber nur einmalig nötig." }));
     // "&Abbrechen" closes the window before the start.
     w.show();
     QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
@@ -91,11 +84,11 @@ void TestFrmConvert::convertsTree()
     TestEnv env;
     const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
     const QByteArray current = readBytes(testData("lessonfiles/example.wdu"));
-    put(QStringLiteral("Anna/alt.wdu"), old);
-    put(QStringLiteral("Anna/Eng/Verben/alt2.wdu"), old);
-    put(QStringLiteral("Anna/alt.wd1"), old); // companion files are not converted
-    put(QStringLiteral("Anna/neu.wdu"), current);
-    put(QStringLiteral("Bert/.versteckt/alt3.wdu"), old);
+    putUserFile(QStringLiteral("Anna/alt.wdu"), old);
+    putUserFile(QStringLiteral("Anna/Eng/Verben/alt2.wdu"), old);
+    putUserFile(QStringLiteral("Anna/alt.wd1"), old); // companion files are not converted
+    putUserFile(QStringLiteral("Anna/neu.wdu"), current);
+    putUserFile(QStringLiteral("Bert/.versteckt/alt3.wdu"), old);
 
     FRMConvert w;
     w.show();
@@ -107,9 +100,9 @@ void TestFrmConvert::convertsTree()
     QVERIFY(lines[1].startsWith(QStringLiteral("Sicherungskopie erstellt in \"") + AppInfo.programDir
                                 + QStringLiteral("Backup [")));
     QVERIFY(lines[1].endsWith(QStringLiteral("]/\"!")));
-    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "4 Dateien gefunden.",
-                                         "Anna/alt.wdu", "Anna/Eng/Verben/alt2.wdu", "Bert/.versteckt/alt3.wdu",
-                                         "3 Dateien konvertiert." }));
+    QCOMPARE(lines.mid(2),
+             QStringList({ "Suche und konvertiere Lektionsdateien...", "4 Dateien gefunden.", "Anna/alt.wdu",
+                           "Anna/Eng/Verben/alt2.wdu", "Bert/.versteckt/alt3.wdu", "3 Dateien konvertiert." }));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
     QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
     QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Weiter"));
@@ -140,8 +133,9 @@ void TestFrmConvert::runWithoutUnits()
     w.show();
     QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
     const QStringList lines = statusLines(w);
-    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "0 Dateien gefunden.",
-                                         "0 Dateien konvertiert." }));
+    QCOMPARE(
+        lines.mid(2),
+        QStringList({ "Suche und konvertiere Lektionsdateien...", "0 Dateien gefunden.", "0 Dateien konvertiert." }));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
     WENDREL_VERIFY_CLEAN(env);
 }
@@ -162,10 +156,9 @@ void TestFrmConvert::statusBoxStartsAfresh()
 void TestFrmConvert::formatConflictShowsUpdateWindow()
 {
     TestEnv env;
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    const QString path = put(QStringLiteral("Anna/neu.wdu"), Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
+    logInAnna();
+    const QString path = putUserFile(QStringLiteral("Anna/neu.wdu"),
+                                     Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
     frmUpdate::install();
     int editorClosed = 0;
     Files_SetEditorCloseHook([&] { ++editorClosed; });
@@ -187,9 +180,10 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
 
     QCOMPARE(caption, QStringLiteral("Wendrel Update"));
     QCOMPARE(title, QStringLiteral("Format-Versionskonflikt"));
-    QCOMPARE(text, QStringLiteral("Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von "
-                                  "dieser Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre "
-                                  "Wendrel-Version, indem Sie ein Update installieren."));
+    QCOMPARE(text,
+             QStringLiteral("Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von "
+                            "dieser Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre "
+                            "Wendrel-Version, indem Sie ein Update installieren."));
     QVERIFY(closedByButton);
     QCOMPARE(editorClosedWhileShown, 0); // the editor closes after the window
     QCOMPARE(editorClosed, 1);
@@ -210,7 +204,7 @@ void TestFrmConvert::startupQuestionOpensWindow()
     Settings_Write(QStringLiteral("Users"), QStringLiteral("Count"), QStringLiteral("1"));
     Settings_Write(QStringLiteral("Users"), QStringLiteral("User#1.Name"), QStringLiteral("Anna"));
     Settings_Write(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), QStringLiteral("0.00"));
-    const QString old = put(QStringLiteral("Anna/alt.wdu"), readBytes(testData("lessonfiles/old000.wdu")));
+    const QString old = putUserFile(QStringLiteral("Anna/alt.wdu"), readBytes(testData("lessonfiles/old000.wdu")));
     env.prompter.expectMessage(QStringLiteral("Wendrel hat festgestellt"), MsgResult::OK);
 
     QString shownWindow;
