@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     frmError::install();
     frmUpdate::install();
     Gui_InstallFormLookup();
+    Gui_ApplyProgramFont();
     Fonts_SetInstalledFamilies(QFontDatabase::families());
 
     // One running instance per user: the lock sits in the data folder. A lock left by a
