@@ -19,13 +19,14 @@ namespace {
 
 std::function<void(const QString &)> g_statusPrint;
 
-constexpr QDir::Filters kAllFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+constexpr QDir::Filters kAllFolders
+    = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
 
 void collectUnits(const QString &folder, QStringList *found)
 {
     QDir dir(folder);
-    const QStringList files = dir.entryList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::Hidden | QDir::System,
-                                            QDir::Name);
+    const QStringList files
+        = dir.entryList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &f : files)
         found->append(dir.filePath(f));
     const QStringList subs = dir.entryList(kAllFolders, QDir::Name);

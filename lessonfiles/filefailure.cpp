@@ -1,7 +1,7 @@
 #include "lessonfiles/filefailure.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString FileFailure::details() const

@@ -2,6 +2,7 @@
 
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
+#include "shell/guiheadpanel.h"
 #include "shell/guitwips.h"
 #include "shell/records.h"
 
@@ -26,42 +27,20 @@ FRMConvert::FRMConvert(QWidget *parent)
     setModal(true);
     setFixedSize(twips(6060), twips(4485));
 
-    auto *head = new QWidget(this);
-    head->setGeometry(0, 0, width(), 85);
-    head->setAutoFillBackground(true);
-    QPalette white = head->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    head->setPalette(white);
-
-    auto *icon = new QLabel(head);
-    icon->setGeometry(8, 8, 32, 32);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
-    icon->setAccessibleName(QStringLiteral("Konvertierung"));
-
-    LBLLabel[1] = new QLabel(QStringLiteral("Konvertierung der Stammdaten"), head);
+    const HeadPanel head = Gui_HeadPanel(
+        this, width(), 88, style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Konvertierung"),
+        QStringLiteral("Konvertierung der Stammdaten"),
+        QStringLiteral("Bevor Sie mit der Konvertierung beginnen, stellen Sie sicher, dass alle anderen Anwendungen "
+                       "geschlossen sind. Zwar ist ein Datenverlust Ihrer Vokabeldateien höchst unwahrscheinlich, doch "
+                       "wird zunächst eine Sicherungskopie Ihrer Daten hergestellt."));
+    LBLLabel[1] = head.title;
     LBLLabel[1]->setObjectName(QStringLiteral("LBLLabel_1"));
-    QFont bold = LBLLabel[1]->font();
-    bold.setBold(true);
-    LBLLabel[1]->setFont(bold);
-    LBLLabel[1]->setGeometry(48, 6, width() - 56, 18);
-
-    LBLLabel[0] = new QLabel(QStringLiteral("Bevor Sie mit der Konvertierung beginnen, stellen Sie sicher, dass alle "
-                                            "anderen Anwendungen geschlossen sind. Zwar ist ein Datenverlust Ihrer "
-                                            "Vokabeldateien höchst unwahrscheinlich, doch wird zunächst eine "
-                                            "Sicherungskopie Ihrer Daten hergestellt."),
-                             head);
+    LBLLabel[0] = head.text;
     LBLLabel[0]->setObjectName(QStringLiteral("LBLLabel_0"));
-    LBLLabel[0]->setWordWrap(true);
-    LBLLabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBLLabel[0]->setGeometry(48, 24, width() - 56, 58);
-    QFont small = LBLLabel[0]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
-    LBLLabel[0]->setFont(small);
 
     Frame1 = new QGroupBox(QStringLiteral("Status der Konvertierung"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 92, width() - 16, 136);
+    Frame1->setGeometry(8, 94, width() - 16, 160);
 
     txtStatus = new QPlainTextEdit(Frame1);
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
@@ -69,18 +48,18 @@ FRMConvert::FRMConvert(QWidget *parent)
     txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtStatus->setGeometry(8, 20, Frame1->width() - 16, 84);
+    txtStatus->setGeometry(8, 22, Frame1->width() - 16, 104);
 
     ProgressBar1 = new QProgressBar(Frame1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(8, 110, Frame1->width() - 96, 18);
+    ProgressBar1->setGeometry(8, 134, Frame1->width() - 96, 18);
 
     Label[1] = new QLabel(QStringLiteral("0% fertig"), Frame1);
     Label[1]->setObjectName(QStringLiteral("Label_1"));
-    Label[1]->setGeometry(Frame1->width() - 82, 110, 74, 18);
+    Label[1]->setGeometry(Frame1->width() - 82, 134, 74, 18);
 
     cmdAction[0] = new QPushButton(QStringLiteral("&Starten"), this);
     cmdAction[1] = new QPushButton(QStringLiteral("&Abbrechen"), this);

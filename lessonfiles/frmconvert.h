@@ -12,8 +12,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-class FRMConvert : public QDialog
-{
+class FRMConvert : public QDialog {
     Q_OBJECT
 public:
     explicit FRMConvert(QWidget *parent = nullptr);

@@ -213,6 +213,19 @@ bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target
 
 // ---- The procedures on AppState.tendencies --------------------------------------------
 
+namespace {
+void followUnits(const QString &from, const QString &to,
+                 bool (*change)(TendencyLog &, const QString &, const QString &))
+{
+    const QString fromRel = Path_GetUserRelative(from);
+    const QString toRel = Path_GetUserRelative(to);
+    if (fromRel.isEmpty() || toRel.isEmpty())
+        return;
+    change(AppState.tendencies, fromRel, toRel);
+    Tends_Save();
+}
+} // namespace
+
 QString Tends_FilePath()
 {
     if (!loggedIn())
@@ -235,8 +248,8 @@ void Tends_Load()
     }
     const QString usersDir = AppInfo.usersDir + QLatin1Char('/');
     const TendLogRead r = TendLog_Parse(
-        lines, AppInfo.logFormatVersion,
-        [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); }, &AppState.tendencies);
+        lines, AppInfo.logFormatVersion, [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); },
+        &AppState.tendencies);
     if (r == TendLogRead::WrongVersion) {
         MsgBox(QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die Lernprotokollierung kann nicht "
                               "angezeigt werden.\n"
@@ -298,32 +311,19 @@ void Tends_DeleteDir(const QString &dir)
     Tends_Save();
 }
 
+// The three operations on absolute paths: both made relative to the users folder (a
+// path outside it changes nothing), the log changed, then saved.
 void Tends_Rename(const QString &oldPath, const QString &newPath)
 {
-    const QString oldUnit = Path_GetUserRelative(oldPath);
-    const QString newUnit = Path_GetUserRelative(newPath);
-    if (oldUnit.isEmpty() || newUnit.isEmpty())
-        return;
-    TendLog_Rename(AppState.tendencies, oldUnit, newUnit);
-    Tends_Save();
+    followUnits(oldPath, newPath, TendLog_Rename);
 }
 
 void Tends_RenameDir(const QString &oldPath, const QString &newPath)
 {
-    const QString oldDir = Path_GetUserRelative(oldPath);
-    const QString newDir = Path_GetUserRelative(newPath);
-    if (oldDir.isEmpty() || newDir.isEmpty())
-        return;
-    TendLog_RenameDir(AppState.tendencies, oldDir, newDir);
-    Tends_Save();
+    followUnits(oldPath, newPath, TendLog_RenameDir);
 }
 
 void Tends_Copy(const QString &source, const QString &target)
 {
-    const QString sourceUnit = Path_GetUserRelative(source);
-    const QString targetUnit = Path_GetUserRelative(target);
-    if (sourceUnit.isEmpty() || targetUnit.isEmpty())
-        return;
-    TendLog_Copy(AppState.tendencies, sourceUnit, targetUnit);
-    Tends_Save();
+    followUnits(source, target, TendLog_Copy);
 }

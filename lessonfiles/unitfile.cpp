@@ -199,22 +199,35 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 
 // ---- Reading --------------------------------------------------------------------------
 
-void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos)
+namespace {
+// The fields of a record line as views into it; the sixth field keeps whatever follows
+// its separator, further separators included. Returns the number of fields, 0 for a line
+// without separator.
+int splitFields(QStringView text, std::array<QStringView, 6> &fields)
 {
-    QStringView text(LineContent);
     if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
         text = text.mid(1, text.size() - 2);
     if (!text.contains(kSeparator))
-        return;
-    for (size_t f = 0; f < ConPos.size(); ++f) {
-        const qsizetype sep = f + 1 < ConPos.size() ? text.indexOf(kSeparator) : -1;
+        return 0;
+    for (size_t f = 0; f < fields.size(); ++f) {
+        const qsizetype sep = f + 1 < fields.size() ? text.indexOf(kSeparator) : -1;
         if (sep < 0) {
-            ConPos[f] = text.toString();
-            return;
+            fields[f] = text;
+            return int(f) + 1;
         }
-        ConPos[f] = text.left(sep).toString();
+        fields[f] = text.left(sep);
         text = text.mid(sep + kSeparator.size());
     }
+    return int(fields.size());
+}
+} // namespace
+
+void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos)
+{
+    std::array<QStringView, 6> fields;
+    const int count = splitFields(LineContent, fields);
+    for (int f = 0; f < count; ++f)
+        ConPos[size_t(f)] = fields[size_t(f)].toString();
 }
 
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
@@ -247,8 +260,8 @@ UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supporte
                 r.props.Intro = Text_HashToBreaks(content.mid(3));
             continue;
         }
-        std::array<QString, 6> con;
-        Files_ParseLineContent(line, con);
+        std::array<QStringView, 6> con;
+        splitFields(line, con);
         const bool isMain = con[1] == QLatin1String("M");
         // A secondary line before any main line has no entry to belong to.
         const bool isSub = con[1] == QLatin1String("S") && i >= 0;
@@ -266,10 +279,10 @@ UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supporte
             if (size_t(i) >= r.vocs.size())
                 r.vocs.push_back(emptyMain());
             MainVoc &m = r.vocs[size_t(i)];
-            m.Foreign = std::move(con[2]);
-            m.Native = std::move(con[3]);
-            m.Pronun = std::move(con[4]);
-            m.Remark = std::move(con[5]);
+            m.Foreign = con[2].toString();
+            m.Native = con[3].toString();
+            m.Pronun = con[4].toString();
+            m.Remark = con[5].toString();
             j = -1;
         } else {
             ++j;
@@ -277,10 +290,10 @@ UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supporte
             if (size_t(j) >= subs.size())
                 subs.resize(size_t(j) + 1);
             SubItem &s = subs[size_t(j)];
-            s.Foreign = std::move(con[2]);
-            s.Native = std::move(con[3]);
-            s.Pronun = std::move(con[4]);
-            s.Remark = std::move(con[5]);
+            s.Foreign = con[2].toString();
+            s.Native = con[3].toString();
+            s.Pronun = con[4].toString();
+            s.Remark = con[5].toString();
         }
     }
     return r;
@@ -420,8 +433,9 @@ QByteArray Unit_Serialize(const std::vector<MainVoc> &vocs, const UnitProps &pro
     }
     QString head;
     appendLine(head, QStringLiteral("v") + formatVersion);
-    appendLine(head, QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count)
-                         + QLatin1Char(';') + props.LastTest);
+    appendLine(head,
+               QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count) + QLatin1Char(';')
+                   + props.LastTest);
     appendLine(head, QStringLiteral("i1;") + recordText(props.Description));
     appendLine(head, QStringLiteral("i2;") + introText(props.Intro));
     return Text_ToCp1252(head) + Text_ToCp1252(body);
@@ -445,8 +459,7 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
             const MsgResult answer = MsgBox(QStringLiteral("Eine Datei \"%1\" ist bereits vorhanden.\n"
                                                            "Soll sie überschrieben werden?")
                                                 .arg(Path_GetFileName(FileName)),
-                                            MsgButtons::YesNo, MsgIcon::Exclamation,
-                                            QStringLiteral("Datei vorhanden"));
+                                            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"));
             if (answer != MsgResult::Yes)
                 return false;
         }
@@ -478,7 +491,8 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
     if (File_IsReadOnly(FileName)) {
         failure = File_Failure(FileName, QString(), true);
     } else {
-        const TextFileResult w = TextFile_WriteAll(FileName, Unit_Serialize(UnitVocs, props, AppInfo.unitFormatVersion));
+        const TextFileResult w
+            = TextFile_WriteAll(FileName, Unit_Serialize(UnitVocs, props, AppInfo.unitFormatVersion));
         written = w.ok;
         if (!written)
             failure = File_Failure(FileName, w.error, true);
@@ -562,8 +576,8 @@ bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArra
 
 void FileWDU_ChangePropLastTest(const QString &path, const QString &date)
 {
-    const QString module = QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + path + QStringLiteral(", ") + date
-                           + QLatin1Char(')');
+    const QString module
+        = QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + path + QStringLiteral(", ") + date + QLatin1Char(')');
     File_DeactivateReadOnly(path);
     FileFailure failure;
     QFile f(path);

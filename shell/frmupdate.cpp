@@ -2,6 +2,7 @@
 
 #include "lessonfiles/unitfile.h"
 #include "shell/appinfo.h"
+#include "shell/guiheadpanel.h"
 #include "shell/guitwips.h"
 #include "shell/guiwindows.h"
 
@@ -19,39 +20,18 @@ frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     setModal(true);
     setFixedSize(404, 173);
 
-    auto *head = new QWidget(this);
-    head->setGeometry(0, 0, 405, 77);
-    head->setAutoFillBackground(true);
-    QPalette white = head->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    head->setPalette(white);
-
-    auto *icon = new QLabel(head);
-    icon->setGeometry(8, 8, 32, 32);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
-    icon->setAccessibleName(QStringLiteral("Update"));
+    const HeadPanel head = Gui_HeadPanel(
+        this, 405, 77, style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Update"),
+        title.isEmpty() ? QStringLiteral("Neue Version von Wendrel") : title,
+        text.isEmpty() ? QStringLiteral("Damit Wendrel immer auf dem aktuellen Stand ist und somit ordnungsgemäß "
+                                        "funktioniert und leistungsstark arbeitet, wird empfohlen, das Programm in "
+                                        "regelmäßigen Abständen zu aktualisieren.")
+                       : text);
+    LBLLabel[1] = head.title;
+    LBLLabel[0] = head.text;
 
     QFont bold = font();
     bold.setBold(true);
-
-    LBLLabel[1] = new QLabel(title.isEmpty() ? QStringLiteral("Neue Version von Wendrel") : title, head);
-    LBLLabel[1]->setFont(bold);
-    LBLLabel[1]->setGeometry(48, 6, 348, 18);
-
-    LBLLabel[0] = new QLabel(text.isEmpty() ? QStringLiteral("Damit Wendrel immer auf dem aktuellen Stand ist und somit "
-                                                             "ordnungsgemäß funktioniert und leistungsstark arbeitet, "
-                                                             "wird empfohlen, das Programm in regelmäßigen Abständen zu "
-                                                             "aktualisieren.")
-                                            : text,
-                             head);
-    LBLLabel[0]->setWordWrap(true);
-    LBLLabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LBLLabel[0]->setGeometry(48, 24, 348, 52);
-    QFont small = LBLLabel[0]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
-    LBLLabel[0]->setFont(small);
-
     LBLLabel[2] = new QLabel(QStringLiteral("Internet Updates"), this);
     LBLLabel[2]->setFont(bold);
     LBLLabel[2]->setGeometry(8, 84, 388, 17);

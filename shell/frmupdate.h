@@ -9,8 +9,7 @@
 class QLabel;
 class QPushButton;
 
-class frmUpdate : public QDialog
-{
+class frmUpdate : public QDialog {
     Q_OBJECT
 public:
     // An empty title or text keeps the window's own.

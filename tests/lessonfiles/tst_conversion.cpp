@@ -1,9 +1,9 @@
 // Conversion of old unit files: the converted file, files left alone, files that cannot
 // be converted, the search for unit files, the backup copy, and a killed rewrite.
 
-#include "crashtest.h"
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfilestest.h"
 #include "shell/records.h"
 #include "shell/textfile.h"
 #include "tests/common/testsupport.h"
@@ -12,28 +12,7 @@
 #include <QFile>
 #include <QtTest>
 
-namespace {
-
-QByteArray quotedLines(const QStringList &lines)
-{
-    QByteArray out;
-    for (const QString &l : lines)
-        out += Text_QuotedLine(l);
-    return out;
-}
-
-QString put(const QString &rel, const QByteArray &bytes)
-{
-    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeBytes(path, bytes);
-    return path;
-}
-
-} // namespace
-
-class TestConversion : public QObject
-{
+class TestConversion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,7 +33,7 @@ void TestConversion::convertsOldFile()
     TestEnv env;
     const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
     // Leading empty lines are dropped, and so is an empty line at the very end.
-    const QString path = put(QStringLiteral("Anna/alt.wdu"), "\r\n\r\n" + old + "\r\n");
+    const QString path = putUserFile(QStringLiteral("Anna/alt.wdu"), "\r\n\r\n" + old + "\r\n");
     QFile::setPermissions(path, QFile::ReadOwner);
     FileWDU_ConvertToRecentVersion(path);
     QCOMPARE(ConvertedCount, 1);
@@ -86,7 +65,7 @@ void TestConversion::leavesOtherFilesAlone()
 {
     QFETCH(QByteArray, bytes);
     TestEnv env;
-    const QString path = put(QStringLiteral("Anna/x.wdu"), bytes);
+    const QString path = putUserFile(QStringLiteral("Anna/x.wdu"), bytes);
     FileWDU_ConvertToRecentVersion(path);
     QCOMPARE(ConvertedCount, 0);
     QCOMPARE(readBytes(path), bytes);
@@ -113,7 +92,7 @@ void TestConversion::refusesDamagedOldFile()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, detail);
     TestEnv env;
-    const QString path = put(QStringLiteral("Anna/kaputt.wdu"), bytes);
+    const QString path = putUserFile(QStringLiteral("Anna/kaputt.wdu"), bytes);
     FileWDU_ConvertToRecentVersion(path);
     QCOMPARE(ConvertedCount, 0);
     QCOMPARE(readBytes(path), bytes);
@@ -135,14 +114,14 @@ void TestConversion::refusesDamagedOldFile()
 void TestConversion::findUnitFiles()
 {
     TestEnv env;
-    put(QStringLiteral("top.wdu"), "x"); // directly in the users folder: not collected
-    put(QStringLiteral("Anna/b.wdu"), "x");
-    put(QStringLiteral("Anna/a.wdu"), "x");
-    put(QStringLiteral("Anna/a.wd1"), "x");
-    put(QStringLiteral("Anna/Eng/Verben/c.wdu"), "x");
-    put(QStringLiteral("Anna/options/o.wdu"), "x");
-    put(QStringLiteral("Bert/.versteckt/.d.wdu"), "x");
-    put(QStringLiteral("Bert/notes.txt"), "x");
+    putUserFile(QStringLiteral("top.wdu"), "x"); // directly in the users folder: not collected
+    putUserFile(QStringLiteral("Anna/b.wdu"), "x");
+    putUserFile(QStringLiteral("Anna/a.wdu"), "x");
+    putUserFile(QStringLiteral("Anna/a.wd1"), "x");
+    putUserFile(QStringLiteral("Anna/Eng/Verben/c.wdu"), "x");
+    putUserFile(QStringLiteral("Anna/options/o.wdu"), "x");
+    putUserFile(QStringLiteral("Bert/.versteckt/.d.wdu"), "x");
+    putUserFile(QStringLiteral("Bert/notes.txt"), "x");
     const QString u = AppInfo.usersDir + QLatin1Char('/');
     QCOMPARE(Convert_FindUnitFiles(AppInfo.usersDir),
              QStringList({ u + "Anna/a.wdu", u + "Anna/b.wdu", u + "Anna/Eng/Verben/c.wdu", u + "Anna/options/o.wdu",
@@ -153,9 +132,9 @@ void TestConversion::findUnitFiles()
 void TestConversion::backup()
 {
     TestEnv env;
-    put(QStringLiteral("Anna/Eng/a.wdu"), "alt");
-    put(QStringLiteral("Anna/options/DataTends.dat"), "v1.00\r\n");
-    put(QStringLiteral("Bert/.hidden"), "h");
+    putUserFile(QStringLiteral("Anna/Eng/a.wdu"), "alt");
+    putUserFile(QStringLiteral("Anna/options/DataTends.dat"), "v1.00\r\n");
+    putUserFile(QStringLiteral("Bert/.hidden"), "h");
     const QDateTime when(QDate(2002, 7, 14), QTime(18, 55, 2));
     QCOMPARE(Convert_BackupFolderName(when), QStringLiteral("Backup [14.07.2002 - 18.55.02]"));
     QString folder;

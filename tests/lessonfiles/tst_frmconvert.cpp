@@ -3,8 +3,11 @@
 
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfilestest.h"
+#include "shell/frmintro.h"
 #include "shell/frmupdate.h"
 #include "shell/records.h"
+#include "shell/settings.h"
 #include "shell/textfile.h"
 #include "tests/common/testsupport.h"
 
@@ -19,12 +22,20 @@
 
 namespace {
 
-QString put(const QString &rel, const QByteArray &bytes)
+// Runs `act` on the modal window of type T as soon as it is open.
+template<typename T>
+void whenModal(QObject *context, std::function<void(T *)> act)
 {
-    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    writeBytes(path, bytes);
-    return path;
+    auto *timer = new QTimer(context);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
 }
 
 QStringList statusLines(const FRMConvert &w)
@@ -34,8 +45,7 @@ QStringList statusLines(const FRMConvert &w)
 
 } // namespace
 
-class TestFrmConvert : public QObject
-{
+class TestFrmConvert : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,6 +54,7 @@ private slots:
     void runWithoutUnits();
     void statusBoxStartsAfresh();
     void formatConflictShowsUpdateWindow();
+    void startupQuestionOpensWindow();
 };
 
 void TestFrmConvert::layout()
@@ -57,9 +68,10 @@ void TestFrmConvert::layout()
     QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Starten"));
     QCOMPARE(w.cmdAction[1]->text(), QStringLiteral("&Abbrechen"));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("0% fertig"));
-    QCOMPARE(statusLines(w), QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
-                                           "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
-                                           "dauern, ist aber nur einmalig nötig." }));
+    QCOMPARE(statusLines(w),
+             QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
+                           "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
+                           "dauern, ist aber nur einmalig nötig." }));
     // "&Abbrechen" closes the window before the start.
     w.show();
     QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
@@ -72,11 +84,11 @@ void TestFrmConvert::convertsTree()
     TestEnv env;
     const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
     const QByteArray current = readBytes(testData("lessonfiles/example.wdu"));
-    put(QStringLiteral("Anna/alt.wdu"), old);
-    put(QStringLiteral("Anna/Eng/Verben/alt2.wdu"), old);
-    put(QStringLiteral("Anna/alt.wd1"), old); // companion files are not converted
-    put(QStringLiteral("Anna/neu.wdu"), current);
-    put(QStringLiteral("Bert/.versteckt/alt3.wdu"), old);
+    putUserFile(QStringLiteral("Anna/alt.wdu"), old);
+    putUserFile(QStringLiteral("Anna/Eng/Verben/alt2.wdu"), old);
+    putUserFile(QStringLiteral("Anna/alt.wd1"), old); // companion files are not converted
+    putUserFile(QStringLiteral("Anna/neu.wdu"), current);
+    putUserFile(QStringLiteral("Bert/.versteckt/alt3.wdu"), old);
 
     FRMConvert w;
     w.show();
@@ -88,9 +100,9 @@ void TestFrmConvert::convertsTree()
     QVERIFY(lines[1].startsWith(QStringLiteral("Sicherungskopie erstellt in \"") + AppInfo.programDir
                                 + QStringLiteral("Backup [")));
     QVERIFY(lines[1].endsWith(QStringLiteral("]/\"!")));
-    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "4 Dateien gefunden.",
-                                         "Anna/alt.wdu", "Anna/Eng/Verben/alt2.wdu", "Bert/.versteckt/alt3.wdu",
-                                         "3 Dateien konvertiert." }));
+    QCOMPARE(lines.mid(2),
+             QStringList({ "Suche und konvertiere Lektionsdateien...", "4 Dateien gefunden.", "Anna/alt.wdu",
+                           "Anna/Eng/Verben/alt2.wdu", "Bert/.versteckt/alt3.wdu", "3 Dateien konvertiert." }));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
     QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
     QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Weiter"));
@@ -121,8 +133,9 @@ void TestFrmConvert::runWithoutUnits()
     w.show();
     QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
     const QStringList lines = statusLines(w);
-    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "0 Dateien gefunden.",
-                                         "0 Dateien konvertiert." }));
+    QCOMPARE(
+        lines.mid(2),
+        QStringList({ "Suche und konvertiere Lektionsdateien...", "0 Dateien gefunden.", "0 Dateien konvertiert." }));
     QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
     WENDREL_VERIFY_CLEAN(env);
 }
@@ -143,10 +156,9 @@ void TestFrmConvert::statusBoxStartsAfresh()
 void TestFrmConvert::formatConflictShowsUpdateWindow()
 {
     TestEnv env;
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    const QString path = put(QStringLiteral("Anna/neu.wdu"), Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
+    logInAnna();
+    const QString path = putUserFile(QStringLiteral("Anna/neu.wdu"),
+                                     Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
     frmUpdate::install();
     int editorClosed = 0;
     Files_SetEditorCloseHook([&] { ++editorClosed; });
@@ -154,9 +166,7 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QString title, text, caption;
     bool closedByButton = false;
     int editorClosedWhileShown = -1;
-    QTimer::singleShot(0, this, [&] {
-        auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
-        QVERIFY(w);
+    whenModal<frmUpdate>(this, [&](frmUpdate *w) {
         editorClosedWhileShown = editorClosed;
         caption = w->windowTitle();
         title = w->LBLLabel[1]->text();
@@ -170,9 +180,10 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
 
     QCOMPARE(caption, QStringLiteral("Wendrel Update"));
     QCOMPARE(title, QStringLiteral("Format-Versionskonflikt"));
-    QCOMPARE(text, QStringLiteral("Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von "
-                                  "dieser Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre "
-                                  "Wendrel-Version, indem Sie ein Update installieren."));
+    QCOMPARE(text,
+             QStringLiteral("Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von "
+                            "dieser Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre "
+                            "Wendrel-Version, indem Sie ein Update installieren."));
     QVERIFY(closedByButton);
     QCOMPARE(editorClosedWhileShown, 0); // the editor closes after the window
     QCOMPARE(editorClosed, 1);
@@ -182,6 +193,31 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QCOMPARE(plain.LBLLabel[1]->text(), QStringLiteral("Neue Version von Wendrel"));
     QVERIFY(plain.LBLLabel[4]->text().contains(QStringLiteral("https://wendrel.example.org")));
     QCOMPARE(plain.size(), QSize(404, 173));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::startupQuestionOpensWindow()
+{
+    // An account exists and the store records the old format: start-up asks, and OK
+    // opens the conversion window, which converts the user's old unit.
+    TestEnv env;
+    Settings_Write(QStringLiteral("Users"), QStringLiteral("Count"), QStringLiteral("1"));
+    Settings_Write(QStringLiteral("Users"), QStringLiteral("User#1.Name"), QStringLiteral("Anna"));
+    Settings_Write(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), QStringLiteral("0.00"));
+    const QString old = putUserFile(QStringLiteral("Anna/alt.wdu"), readBytes(testData("lessonfiles/old000.wdu")));
+    env.prompter.expectMessage(QStringLiteral("Wendrel hat festgestellt"), MsgResult::OK);
+
+    QString shownWindow;
+    whenModal<FRMConvert>(this, [&](FRMConvert *w) {
+        shownWindow = w->objectName();
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+    });
+    FRMIntro intro;
+    intro.Form_Load();
+    intro.TimerIntro->stop();
+    QCOMPARE(shownWindow, QStringLiteral("FRMConvert"));
+    QVERIFY(readBytes(old).startsWith("\"v1.00\"\r\n"));
     WENDREL_VERIFY_CLEAN(env);
 }
 

@@ -2,9 +2,9 @@
 // limit, folder separators on disk, and following units through delete, rename, move
 // and copy.
 
-#include "crashtest.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfilestest.h"
 #include "shell/records.h"
 #include "shell/textfile.h"
 #include "tests/common/testsupport.h"
@@ -15,22 +15,11 @@
 
 namespace {
 
-void logIn()
-{
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
-}
-
 // Creates unit files (relative to the users folder) so that loading keeps their results.
 void touchUnits(const QStringList &units)
 {
-    for (const QString &u : units) {
-        const QString path = AppInfo.usersDir + QLatin1Char('/') + u;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QVERIFY(writeBytes(path, "\"v1.00\"\r\n"));
-    }
+    for (const QString &u : units)
+        putUserFile(u, "\"v1.00\"\r\n");
 }
 
 QString logPath()
@@ -62,8 +51,7 @@ QStringList units(const TendencyLog &log)
 
 } // namespace
 
-class TestTendencies : public QObject
-{
+class TestTendencies : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,12 +104,12 @@ void TestTendencies::parseResult()
 void TestTendencies::loadSkipsWhatIsNeverWritten()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     touchUnits({ "Anna/Eng/a.wdu", "Anna/b.wdu" });
-    QVERIFY(writeBytes(logPath(), crlf({ "v1.00", "#50,orphan before any unit", "[Unit:Anna\\Eng\\a.wdu]", "#85,12.12.02 18:55",
-                                         "#kaputt,x", "#70", "#60,11.12.02 10:00", "[Unit:Anna\\gone.wdu]",
-                                         "#10,gone", "[Unit:Anna/b.wdu]", "#40,10.12.02 09:00", "stray text",
-                                         "[Unit:]", "#30,no unit" })));
+    QVERIFY(writeBytes(logPath(),
+                       crlf({ "v1.00", "#50,orphan before any unit", "[Unit:Anna\\Eng\\a.wdu]", "#85,12.12.02 18:55",
+                              "#kaputt,x", "#70", "#60,11.12.02 10:00", "[Unit:Anna\\gone.wdu]", "#10,gone",
+                              "[Unit:Anna/b.wdu]", "#40,10.12.02 09:00", "stray text", "[Unit:]", "#30,no unit" })));
     Tends_Load();
     QCOMPARE(units(AppState.tendencies), QStringList({ "Anna/Eng/a.wdu", "Anna/b.wdu" }));
     QCOMPARE(AppState.tendencies[0].Results.size(), size_t(2));
@@ -157,7 +145,7 @@ void TestTendencies::versionLine()
     QFETCH(bool, message);
     QFETCH(int, entries);
     TestEnv env;
-    logIn();
+    logInAnna();
     touchUnits({ "Anna/a.wdu", "Anna/b.wdu" });
     QVERIFY(writeBytes(logPath(), crlf(lines)));
     if (message)
@@ -178,7 +166,7 @@ void TestTendencies::versionLine()
 void TestTendencies::tenNewestOnDisk()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     touchUnits({ "Anna/a.wdu" });
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }) };
     Tends_Save();
@@ -196,14 +184,16 @@ void TestTendencies::tenNewestOnDisk()
 void TestTendencies::freeSlotsAndSeparators()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     touchUnits({ "Anna/x.wdu", "Anna/Eng/Verben/y.wdu", "Anna/z.wdu" });
-    AppState.tendencies = { entry(QStringLiteral("Anna/x.wdu"), { 1 }), entry(QStringLiteral("Anna/Eng/Verben/y.wdu"), { 2 }),
-                            entry(QStringLiteral("Anna/z.wdu"), { 3 }) };
+    AppState.tendencies
+        = { entry(QStringLiteral("Anna/x.wdu"), { 1 }), entry(QStringLiteral("Anna/Eng/Verben/y.wdu"), { 2 }),
+            entry(QStringLiteral("Anna/z.wdu"), { 3 }) };
     Tends_Delete(QStringLiteral("Anna/x.wdu"));
     QCOMPARE(units(AppState.tendencies), QStringList({ "", "Anna/Eng/Verben/y.wdu", "Anna/z.wdu" }));
-    QCOMPARE(readBytes(logPath()), crlf({ "v1.00", "[Unit:Anna\\Eng\\Verben\\y.wdu]", "#2,12.12.02 18:55",
-                                          "[Unit:Anna\\z.wdu]", "#3,12.12.02 18:55" }));
+    QCOMPARE(readBytes(logPath()),
+             crlf({ "v1.00", "[Unit:Anna\\Eng\\Verben\\y.wdu]", "#2,12.12.02 18:55", "[Unit:Anna\\z.wdu]",
+                    "#3,12.12.02 18:55" }));
     Tends_Load();
     QCOMPARE(units(AppState.tendencies), QStringList({ "Anna/Eng/Verben/y.wdu", "Anna/z.wdu" }));
     WENDREL_VERIFY_CLEAN(env);
@@ -212,10 +202,11 @@ void TestTendencies::freeSlotsAndSeparators()
 void TestTendencies::folderOperationsRespectNameBoundaries()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString users = AppInfo.usersDir + QLatin1Char('/');
-    AppState.tendencies = { entry(QStringLiteral("Anna/Eng/a.wdu"), { 1 }), entry(QStringLiteral("Anna/English/b.wdu"), { 2 }),
-                            entry(QStringLiteral("Anna/ENG/Sub/c.wdu"), { 3 }) };
+    AppState.tendencies
+        = { entry(QStringLiteral("Anna/Eng/a.wdu"), { 1 }), entry(QStringLiteral("Anna/English/b.wdu"), { 2 }),
+            entry(QStringLiteral("Anna/ENG/Sub/c.wdu"), { 3 }) };
     Tends_RenameDir(users + QStringLiteral("Anna/Eng"), users + QStringLiteral("Anna/Englisch"));
     QCOMPARE(units(AppState.tendencies),
              QStringList({ "Anna/Englisch/a.wdu", "Anna/English/b.wdu", "Anna/Englisch/Sub/c.wdu" }));
@@ -232,9 +223,10 @@ void TestTendencies::moveOntoSameName()
     // Cut "Eng/a.wdu" and paste it over "Fra/a.wdu": the target's old results go, the
     // source's results come along.
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString users = AppInfo.usersDir + QLatin1Char('/');
-    AppState.tendencies = { entry(QStringLiteral("Anna/Fra/a.wdu"), { 10, 20 }), entry(QStringLiteral("Anna/Eng/a.wdu"), { 90 }) };
+    AppState.tendencies
+        = { entry(QStringLiteral("Anna/Fra/a.wdu"), { 10, 20 }), entry(QStringLiteral("Anna/Eng/a.wdu"), { 90 }) };
     Tends_Delete(QStringLiteral("Anna/Fra/a.wdu"));
     Tends_Rename(users + QStringLiteral("Anna/Eng/a.wdu"), users + QStringLiteral("Anna/Fra/a.wdu"));
     const int i = Tends_GetIndex(QStringLiteral("Anna/Fra/a.wdu"));
@@ -248,7 +240,7 @@ void TestTendencies::moveOntoSameName()
 void TestTendencies::copyKeepsHistory()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     touchUnits({ "Anna/a.wdu", "Anna/Kopie/a.wdu" });
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 70, 60, 50 }) };
@@ -266,7 +258,7 @@ void TestTendencies::copyKeepsHistory()
 void TestTendencies::companionFollows()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 1 }), entry(QStringLiteral("Anna/a.wd1"), { 2 }) };
     Tends_Rename(users + QStringLiteral("Anna/a.wdu"), users + QStringLiteral("Anna/b.wdu"));
@@ -285,7 +277,7 @@ void TestTendencies::companionFollows()
 void TestTendencies::saveFailureKeepsMemory()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     // The options folder gone: it is made again inside the user's folder.
     QDir(AppInfo.usersDir + QStringLiteral("/Anna/options")).removeRecursively();
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 1 }) };
@@ -307,10 +299,11 @@ void TestTendencies::saveFailureKeepsMemory()
 void TestTendencies::rewriteSurvivesKill()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     TendencyLog log;
     for (int u = 0; u < 5000; ++u)
-        log.push_back(entry(QStringLiteral("Anna/Ordner %1/Lektion %2.wdu").arg(u % 50).arg(u), { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
+        log.push_back(entry(QStringLiteral("Anna/Ordner %1/Lektion %2.wdu").arg(u % 50).arg(u),
+                            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }));
     const QByteArray oldBytes = TendLog_Serialize(log, QStringLiteral("1.00"));
     log[0].Results[0].Score = 99;
     const QByteArray newBytes = TendLog_Serialize(log, QStringLiteral("1.00"));

@@ -2,9 +2,9 @@
 // damaged files), writing byte for byte, the overwrite questions, the header readers and
 // the in-place last-test update.
 
-#include "crashtest.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfilestest.h"
 #include "shell/records.h"
 #include "shell/status.h"
 #include "shell/textfile.h"
@@ -16,26 +16,9 @@
 
 namespace {
 
-// A logged-in user "Anna" with her folders.
-void logIn()
-{
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
-}
-
 QString annaPath(const QString &rel)
 {
     return AppInfo.usersDir + QStringLiteral("/Anna/") + rel;
-}
-
-QByteArray quotedLines(const QStringList &lines)
-{
-    QByteArray out;
-    for (const QString &l : lines)
-        out += Text_QuotedLine(l);
-    return out;
 }
 
 MainVoc main(const QString &f, const QString &n, const QString &p = QString(), const QString &r = QString())
@@ -58,8 +41,8 @@ SubItem sub(const QString &f, const QString &n, const QString &p = QString(), co
 std::vector<MainVoc> gapVocs()
 {
     std::vector<MainVoc> v;
-    v.push_back(main(QStringLiteral("être"), QStringLiteral("sein"), QStringLiteral("[etr]"),
-                     QStringLiteral("unregelmäßig")));
+    v.push_back(
+        main(QStringLiteral("être"), QStringLiteral("sein"), QStringLiteral("[etr]"), QStringLiteral("unregelmäßig")));
     v[0].SubItems[1] = sub(QStringLiteral("je suis"), QStringLiteral("ich bin"));
     v.push_back(main(QString(), QString()));
     v[1].SubItems[0] = sub(QStringLiteral("lost"), QStringLiteral("verloren")); // goes with its empty row
@@ -72,8 +55,7 @@ std::vector<MainVoc> gapVocs()
 
 } // namespace
 
-class TestUnitFile : public QObject
-{
+class TestUnitFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,11 +97,21 @@ void TestUnitFile::breaksAndHashes_data()
     QTest::addColumn<QString>("breaks");
     QTest::addColumn<QString>("hashes");
     QTest::addColumn<QString>("backAgain");
-    QTest::addRow("plain") << "abc" << "abc" << "abc";
-    QTest::addRow("one break") << "a\r\nb" << "a#b" << "a\r\nb";
-    QTest::addRow("empty line between paragraphs") << "a\r\n\r\nb" << "a##b" << "a\r\n\r\nb";
-    QTest::addRow("lone LF and CR stay") << "a\nb\rc" << "a\nb\rc" << "a\nb\rc";
-    QTest::addRow("trailing break") << "a\r\n" << "a#" << "a\r\n";
+    QTest::addRow("plain") << "abc"
+                           << "abc"
+                           << "abc";
+    QTest::addRow("one break") << "a\r\nb"
+                               << "a#b"
+                               << "a\r\nb";
+    QTest::addRow("empty line between paragraphs") << "a\r\n\r\nb"
+                                                   << "a##b"
+                                                   << "a\r\n\r\nb";
+    QTest::addRow("lone LF and CR stay") << "a\nb\rc"
+                                         << "a\nb\rc"
+                                         << "a\nb\rc";
+    QTest::addRow("trailing break") << "a\r\n"
+                                    << "a#"
+                                    << "a\r\n";
 }
 
 void TestUnitFile::breaksAndHashes()
@@ -136,14 +128,30 @@ void TestUnitFile::relativePaths_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("relativeDir"); // Unit_RelativeDir with users folder /d/Users, user Anna
     QTest::addColumn<QString>("userRelative"); // Unit_UserRelative
-    QTest::addRow("under the users folder") << "/d/Users/Anna/Eng/a.wdu" << "Anna/Eng/a.wdu" << "Anna/Eng/a.wdu";
-    QTest::addRow("already relative") << "Anna/a.wdu" << "Anna/a.wdu" << "";
-    QTest::addRow("other user's relative name") << "Bert/a.wdu" << "" << "";
-    QTest::addRow("case differs in the users folder") << "/d/users/Anna/a.wdu" << "" << "Anna/a.wdu";
-    QTest::addRow("sibling folder with longer name") << "/d/Users2/Anna/a.wdu" << "" << "";
-    QTest::addRow("outside (export target)") << "/tmp/x.wdu" << "" << "";
-    QTest::addRow("the users folder itself") << "/d/Users" << "" << "";
-    QTest::addRow("empty") << "" << "" << "";
+    QTest::addRow("under the users folder") << "/d/Users/Anna/Eng/a.wdu"
+                                            << "Anna/Eng/a.wdu"
+                                            << "Anna/Eng/a.wdu";
+    QTest::addRow("already relative") << "Anna/a.wdu"
+                                      << "Anna/a.wdu"
+                                      << "";
+    QTest::addRow("other user's relative name") << "Bert/a.wdu"
+                                                << ""
+                                                << "";
+    QTest::addRow("case differs in the users folder") << "/d/users/Anna/a.wdu"
+                                                      << ""
+                                                      << "Anna/a.wdu";
+    QTest::addRow("sibling folder with longer name") << "/d/Users2/Anna/a.wdu"
+                                                     << ""
+                                                     << "";
+    QTest::addRow("outside (export target)") << "/tmp/x.wdu"
+                                             << ""
+                                             << "";
+    QTest::addRow("the users folder itself") << "/d/Users"
+                                             << ""
+                                             << "";
+    QTest::addRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestUnitFile::relativePaths()
@@ -241,7 +249,7 @@ void TestUnitFile::roundTrip()
 {
     QFETCH(QString, fixture);
     TestEnv env;
-    logIn();
+    logInAnna();
     const QByteArray original = readBytes(testData(QStringLiteral("lessonfiles/") + fixture));
     const QString path = annaPath(fixture);
     QVERIFY(writeBytes(path, original));
@@ -292,20 +300,31 @@ void TestUnitFile::damagedInput_data()
     const QByteArray head = quotedLines({ "v1.00", "i0;01.02.2003;2;04.05.2006", "i1;d", "i2;" });
     QTest::addRow("secondary line before the first main line")
         << head + quotedLines({ "0.0<;>S<;>orphan<;>Waise<;><;>", "1<;>M<;>a<;>A<;><;>" }) << 1 << "a"
-        << "01.02.2003" << "04.05.2006";
-    QTest::addRow("short i0 line") << quotedLines({ "v1.00", "i0;01.02", "1<;>M<;>a<;>A<;><;>" }) << 1 << "a"
-                                   << "01.02" << "";
-    QTest::addRow("i0 line without anything") << quotedLines({ "v1.00", "i0", "i" }) << 0 << "" << "" << "";
-    QTest::addRow("file ends in the middle of a line")
-        << head + quotedLines({ "1<;>M<;>a<;>A<;><;>" }) + "\"2<;>M<;>b<;>B<;>" << 2 << "a" << "01.02.2003"
+        << "01.02.2003"
         << "04.05.2006";
-    QTest::addRow("unknown kinds and stray text") << head + quotedLines({ "1<;>X<;>a<;>A<;><;>", "hello", "" })
-                                                  << 0 << "" << "01.02.2003" << "04.05.2006";
+    QTest::addRow("short i0 line") << quotedLines({ "v1.00", "i0;01.02", "1<;>M<;>a<;>A<;><;>" }) << 1 << "a"
+                                   << "01.02"
+                                   << "";
+    QTest::addRow("i0 line without anything") << quotedLines({ "v1.00", "i0", "i" }) << 0 << ""
+                                              << ""
+                                              << "";
+    QTest::addRow("file ends in the middle of a line")
+        << head + quotedLines({ "1<;>M<;>a<;>A<;><;>" }) + "\"2<;>M<;>b<;>B<;>" << 2 << "a"
+        << "01.02.2003"
+        << "04.05.2006";
+    QTest::addRow("unknown kinds and stray text")
+        << head + quotedLines({ "1<;>X<;>a<;>A<;><;>", "hello", "" }) << 0 << ""
+        << "01.02.2003"
+        << "04.05.2006";
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 37 + 11) % 256));
-    QTest::addRow("bytes that are not text") << binary << 0 << "" << "" << "";
-    QTest::addRow("empty file") << QByteArray() << 0 << "" << "" << "";
+    QTest::addRow("bytes that are not text") << binary << 0 << ""
+                                             << ""
+                                             << "";
+    QTest::addRow("empty file") << QByteArray() << 0 << ""
+                                << ""
+                                << "";
 }
 
 void TestUnitFile::damagedInput()
@@ -346,10 +365,10 @@ void TestUnitFile::versionLines()
     QFETCH(QString, version);
     QFETCH(bool, conflict);
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString path = annaPath(QStringLiteral("v.wdu"));
-    QVERIFY(writeBytes(path, quotedLines({ version, "i0;01.02.2003;1;00.00.0000", "i1;neu", "i2;",
-                                           "1<;>M<;>a<;>A<;><;>" })));
+    QVERIFY(writeBytes(path,
+                       quotedLines({ version, "i0;01.02.2003;1;00.00.0000", "i1;neu", "i2;", "1<;>M<;>a<;>A<;><;>" })));
     QStringList calls;
     Files_SetFormatConflictWindow([&](const QString &title, const QString &text) {
         calls << QStringLiteral("window:") + title;
@@ -404,7 +423,7 @@ void TestUnitFile::loadPurposes()
     QFETCH(bool, pathSet);
     QFETCH(bool, datesFromFile);
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString path = annaPath(QStringLiteral("example.wdu"));
     QVERIFY(QFile::copy(testData("lessonfiles/example.wdu"), path));
     AppState.loadPurpose = purpose;
@@ -429,7 +448,7 @@ void TestUnitFile::loadPurposes()
 void TestUnitFile::loadFailures()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     AppState.loadPurpose = 2;
     UnitVocs = gapVocs();
     QCOMPARE(Files_LoadUnit(annaPath(QStringLiteral("missing.wdu"))), UnitLoad::Failed);
@@ -447,7 +466,7 @@ void TestUnitFile::loadFailures()
 void TestUnitFile::tooManyEntries()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     // 32767 record lines still load; one more is refused with a message.
     QStringList lines { "v1.00", "i0;01.02.2003;32768;00.00.0000", "i1;", "i2;" };
     for (int i = 1; i <= kUnitMaxEntries; ++i)
@@ -497,7 +516,7 @@ void TestUnitFile::overwriteQuestions()
     QFETCH(bool, written);
     QFETCH(bool, reset);
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString path = annaPath(QStringLiteral("Eng/example.wdu"));
     QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/Eng"));
     QVERIFY(QFile::copy(testData("lessonfiles/example.wdu"), path));
@@ -518,11 +537,12 @@ void TestUnitFile::overwriteQuestions()
                                                   "Soll sie überschrieben werden?"),
                                    answerOverwrite ? MsgResult::Yes : MsgResult::No);
     if (answerReset >= 0)
-        env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte\n"
-                                                  "dieser Datei ebenfalls gelöscht werden?\n\n"
-                                                  "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
-                                                  "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
-                                   answerReset ? MsgResult::Yes : MsgResult::No);
+        env.prompter.expectMessage(
+            QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte\n"
+                           "dieser Datei ebenfalls gelöscht werden?\n\n"
+                           "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
+                           "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
+            answerReset ? MsgResult::Yes : MsgResult::No);
     QCOMPARE(Files_SaveUnit(path, question, mode), written);
     for (const MsgRequest &m : env.prompter.messages) {
         QCOMPARE(m.icon, MsgIcon::Exclamation);
@@ -553,7 +573,7 @@ void TestUnitFile::overwriteQuestions()
 void TestUnitFile::writeFailureLeavesFile()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     UnitVocs = gapVocs();
     AppState.editor.props.Created = QStringLiteral("01.01.2020");
     AppState.editor.props.LastTest = QStringLiteral("00.00.0000");
@@ -587,19 +607,21 @@ void TestUnitFile::unsafeCharactersStayOnTheirLine()
 {
     // Line breaks never reach a record line (they would split it), bare LF breaks of the
     // notes become "#", and characters outside Windows-1252 become "?".
-    std::vector<MainVoc> vocs { main(QStringLiteral("a\nb"), QStringLiteral("c\r\nd"), QString(), QStringLiteral("日本")),
+    std::vector<MainVoc> vocs { main(QStringLiteral("a\nb"), QStringLiteral("c\r\nd"), QString(),
+                                     QStringLiteral("日本")),
                                 main(QString(), QString()) };
     UnitProps props { QStringLiteral("eine\nZeile"), QStringLiteral("x\ny\r\nz"), QStringLiteral("01.01.2020"),
                       QStringLiteral("00.00.0000") };
     const QByteArray bytes = Unit_Serialize(vocs, props, QStringLiteral("1.00"));
-    QCOMPARE(bytes, quotedLines({ "v1.00", "i0;01.01.2020;1;00.00.0000", "i1;eine Zeile", "i2;x#y#z",
-                                  "1<;>M<;>a b<;>c d<;><;>??" }));
+    QCOMPARE(bytes,
+             quotedLines(
+                 { "v1.00", "i0;01.01.2020;1;00.00.0000", "i1;eine Zeile", "i2;x#y#z", "1<;>M<;>a b<;>c d<;><;>??" }));
 }
 
 void TestUnitFile::headerReaders()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString example = testData("lessonfiles/example.wdu");
     QCOMPARE(FileWDU_GetFormatVersion(example), QStringLiteral("1.00"));
     QCOMPARE(FileWDU_GetPropDescription(example), QStringLiteral("Englisch: Dichtkunst und Analyse von Gedichten"));
@@ -636,7 +658,7 @@ void TestUnitFile::headerReaders()
 void TestUnitFile::changeLastTest()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString path = annaPath(QStringLiteral("example.wdu"));
     const QByteArray before = readBytes(testData("lessonfiles/example.wdu"));
     QVERIFY(writeBytes(path, before));
@@ -658,7 +680,7 @@ void TestUnitFile::changeLastTest()
 void TestUnitFile::changeLastTestRefusesDamagedFile()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString old = annaPath(QStringLiteral("old.wdu"));
     const QByteArray oldBytes = readBytes(testData("lessonfiles/old000.wdu"));
     QVERIFY(writeBytes(old, oldBytes));
@@ -676,7 +698,7 @@ void TestUnitFile::changeLastTestRefusesDamagedFile()
 void TestUnitFile::rewriteSurvivesKill()
 {
     TestEnv env;
-    logIn();
+    logInAnna();
     const QString path = annaPath(QStringLiteral("big.wdu"));
     std::vector<MainVoc> vocs;
     for (int i = 0; i < 20000; ++i)
