@@ -82,6 +82,7 @@ QFont fontOf(const char *family, qreal points, bool bold = false, bool italic = 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w = -1, int h = -1)
 {
     auto *l = new QLabel(text, parent);
+    l->setFont(fontOf("Arial", 8.25));
     if (w > 0)
         l->setGeometry(x, y, w, h > 0 ? h : 17);
     else {
@@ -157,17 +158,6 @@ FRMMain::FRMMain(QWidget *parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setFont(fontOf("Arial", 8.25));
-
-    // White text on the dark-blue pages; frames drawn as thin light lines with their
-    // caption on the line.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { color: white; background: transparent; border: 1px solid rgb(150,150,210);"
-        " border-radius: 3px; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"
-        "QGroupBox#page { background: rgb(0,0,128); border: 1px solid rgb(190,190,230); margin-top: 11px; }"
-        "QGroupBox#page::title { left: 10px; }"
-        "QGroupBox#page QLabel, QGroupBox#page QCheckBox, QGroupBox#page QRadioButton { color: white; }"
-        "QGroupBox#page QCheckBox:disabled, QGroupBox#page QRadioButton:disabled { color: rgb(160,160,200); }"));
 
     picBackground = new BackgroundPanel(this);
     picBackground->setObjectName(QStringLiteral("picBackground"));
@@ -284,6 +274,14 @@ void FRMMain::buildPages()
         page->setProperty("frameIndex", i);
         page->setGeometry(80, 16, 681, 564);
         page->setFont(fontOf("Arial", 13.5, true));
+        // Frames drawn as thin light lines with their caption on the line.
+        page->setStyleSheet(QStringLiteral(
+            "QGroupBox { color: white; background: transparent; border: 1px solid rgb(150,150,210);"
+            " border-radius: 3px; margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
+            " padding: 0 3px; }"
+            "QGroupBox#page { background: rgb(0,0,128); border: 1px solid rgb(190,190,230); margin-top: 11px; }"
+            "QGroupBox#page::title { left: 10px; }"));
         page->hide();
         frmFrame[size_t(i)] = page;
     }
@@ -293,6 +291,19 @@ void FRMMain::buildPages()
     buildSettingsPage(frmFrame[3]);
     buildCrosswordPage(frmFrame[4]);
     buildInfoPage(frmFrame[5]);
+
+    // White captions on the blue pages. Set through the palette's window-text colour
+    // only, so the boxes of check boxes and option buttons keep their dark marks.
+    QPalette white = palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    white.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 200));
+    for (QGroupBox *page : frmFrame) {
+        const auto children = page->findChildren<QWidget *>();
+        for (QWidget *w : children) {
+            if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+                w->setPalette(white);
+        }
+    }
 
     for (int i = 0; i < 20; ++i) {
         QPushButton *b = CMDAction[size_t(i)];
@@ -484,33 +495,40 @@ void FRMMain::buildSettingsPage(QGroupBox *page)
     static const char *const kinds[] = { "Fremdsprache:", "Muttersprache:", "Aussprache:", "Anmerkung:" };
     for (int k = 0; k < 4; ++k) {
         const int y = 20 + 24 * k;
-        QLabel *kind = label(fonts, QString::fromUtf8(kinds[k]), 12, y + 1, 86, 17);
+        QLabel *kind = label(fonts, QString::fromUtf8(kinds[k]), 12, y + 1, 84, 17);
         kind->setFont(fontOf("Arial", 8.25));
-        lblFont[size_t(k)] = label(fonts, QStringLiteral("Schriftart"), 100, y + 1, 92, 17);
+        lblFont[size_t(k)] = label(fonts, QStringLiteral("Schriftart"), 96, y + 1, 88, 17);
         lblFont[size_t(k)]->setFont(fontOf("Arial", 8.25, false, true));
         lblFont[size_t(k)]->setStyleSheet(QStringLiteral("color: rgb(255,255,160);"));
         for (int j = 0; j < 2; ++j) {
-            QCheckBox *c = check(fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 194 + 46 * j, y,
-                                 j == 0 ? 44 : 52);
+            QCheckBox *c = check(fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j, y,
+                                 j == 0 ? 44 : 54);
             // Display only: the fonts are changed with the "..." buttons.
             c->setAttribute(Qt::WA_TransparentForMouseEvents);
             c->setFocusPolicy(Qt::NoFocus);
             CheckFonts[size_t(2 * k + j)] = c;
         }
-        cmdFontChange[size_t(k)] = button(fonts, QStringLiteral("..."), 290, y - 1, 23, 20);
+        cmdFontChange[size_t(k)] = button(fonts, QStringLiteral("..."), 292, y - 1, 21, 20);
         cmdFontChange[size_t(k)]->setToolTip(QStringLiteral("Schriftart ändern"));
     }
     cmdFontChange[4] = button(fonts, QStringLiteral("Standard"), 232, 114, 81, 21);
 
+    // The notes beside the buttons may take two lines.
+    auto note = [](QWidget *box, const QString &text, int y) {
+        QLabel *l = label(box, text, 134, y - 3, 181, 29);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    };
     QGroupBox *data = group(page, QStringLiteral("Benutzerdaten"), 348, 24, 321, 77);
-    cmdUserDatas[0] = button(data, QStringLiteral("&Passwort ändern..."), 12, 18, 129, 23);
-    label(data, QStringLiteral("Um Ihr Passwort zu ändern..."), 150, 22, 165, 17);
-    cmdUserDatas[1] = button(data, QStringLiteral("&Benutzer löschen..."), 12, 46, 129, 23);
-    label(data, QStringLiteral("Um Ihr Konto zu löschen (!)"), 150, 50, 165, 17);
+    cmdUserDatas[0] = button(data, QStringLiteral("&Passwort ändern..."), 12, 18, 115, 23);
+    note(data, QStringLiteral("Um Ihr Passwort zu ändern..."), 18);
+    cmdUserDatas[1] = button(data, QStringLiteral("&Benutzer löschen..."), 12, 46, 115, 23);
+    note(data, QStringLiteral("Um Ihr Konto zu löschen (!)"), 46);
 
     QGroupBox *updates = group(page, QStringLiteral("Updates"), 352, 504, 321, 49);
-    cmdUserDatas[2] = button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 129, 23);
-    label(updates, QStringLiteral("Um Online-Aktualisierungen zu suchen..."), 150, 22, 165, 17);
+    cmdUserDatas[2] = button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 115, 23);
+    note(updates, QStringLiteral("Um Online-Aktualisierungen zu suchen..."), 18);
 
     for (int i = 0; i < 5; ++i) {
         chkCheck2[size_t(i)]->setObjectName(QStringLiteral("chkCheck2_%1").arg(i));

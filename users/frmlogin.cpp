@@ -43,7 +43,7 @@ FRMLogin::FRMLogin(FRMMain *main, QWidget *parent)
     ImgLogo->setAccessibleName(QStringLiteral("Wendrel"));
 
     lblLabels[0] = new QLabel(QStringLiteral("&Benutzername:"), this);
-    lblLabels[0]->setGeometry(16, 53, 78, 17);
+    lblLabels[0]->setGeometry(16, 53, 80, 17);
     cmbUser = new QComboBox(this);
     cmbUser->setObjectName(QStringLiteral("cmbUser"));
     cmbUser->setGeometry(96, 52, 155, 21);
