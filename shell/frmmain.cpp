@@ -490,6 +490,10 @@ void FRMMain::buildSettingsPage(QGroupBox *page)
     chkCheck2[0] = check(help, QStringLiteral("Assistent aktivieren"), 12, 20, 300);
     chkCheck2[2] = check(help, QStringLiteral("Hilfetexte aktivieren"), 12, 42, 300);
     chkCheck2[3] = check(help, QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und Lern-Modus)"), 12, 64, 305);
+    // The longest caption of the box: a slightly narrower face keeps it inside the frame.
+    QFont narrow = chkCheck2[3]->font();
+    narrow.setStretch(96);
+    chkCheck2[3]->setFont(narrow);
 
     QGroupBox *fonts = group(page, QStringLiteral("Schriftarten"), 8, 124, 321, 141);
     static const char *const kinds[] = { "Fremdsprache:", "Muttersprache:", "Aussprache:", "Anmerkung:" };
