@@ -1,11 +1,21 @@
 #pragma once
 // The progress log: the last ten scores of every tested unit, per user, in
 // Users/<name>/options/DataTends.dat, held in memory as AppState.tendencies.
-// (Declarations agreed between subsystems; the lesson-files work implements them.)
+//
+// File: "v1.00", then per unit "[Unit:Name\Folder\Unit.wdu]" followed by up to ten lines
+// "#<score>,<DD.MM.YY HH:MM>", newest first; Windows-1252, CR LF, bare lines. Folders are
+// separated by "\" on disk (as the Windows program wrote them) and by "/" in memory.
+// Slots with an empty Unit are free: they are not written and go at the next login.
+//
+// The Tends_* procedures work on AppState.tendencies and save at once; the TendLog_*
+// functions below do the work on a log passed in, so that they can be tested alone.
 
 #include "shell/records.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 void Tends_Load();
 void Tends_Save();
@@ -16,3 +26,29 @@ void Tends_DeleteDir(const QString &dir);
 void Tends_Rename(const QString &oldPath, const QString &newPath);
 void Tends_RenameDir(const QString &oldPath, const QString &newPath);
 void Tends_Copy(const QString &source, const QString &target);
+
+// The current user's log file ("" when nobody is logged in).
+QString Tends_FilePath();
+
+// ---- Parameter-taking cores -----------------------------------------------------------
+
+// Parses a result line "#85,12.12.02 18:55"; false for a line without comma or with a
+// score that is not a whole number from 0 to 100.
+bool TendLog_ParseResult(const QString &line, TendencyResult *result);
+
+enum class TendLogRead { Ok, WrongVersion };
+// Builds the log from the file's lines. Units for which unitExists() is false are
+// dropped with their results; result lines before any unit line and unreadable result
+// lines are skipped. On a wrong version line the log keeps what came before it.
+TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
+                          const std::function<bool(const QString &unit)> &unitExists, TendencyLog *log);
+// The whole file: the version line, then every used slot with its ten newest results.
+QByteArray TendLog_Serialize(const TendencyLog &log, const QString &version);
+
+int TendLog_IndexOf(const TendencyLog &log, const QString &unit);
+// Each returns true when the log changed.
+bool TendLog_Free(TendencyLog &log, const QString &unit); // the unit and its companion
+bool TendLog_FreeDir(TendencyLog &log, const QString &dir);
+bool TendLog_Rename(TendencyLog &log, const QString &oldUnit, const QString &newUnit);
+bool TendLog_RenameDir(TendencyLog &log, const QString &oldDir, const QString &newDir);
+bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target);

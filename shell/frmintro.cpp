@@ -1,9 +1,11 @@
 #include "shell/frmintro.h"
 
+#include "lessonfiles/frmconvert.h"
 #include "shell/appinfo.h"
 #include "shell/errorreport.h"
 #include "shell/frmmain.h"
 #include "shell/guitwips.h"
+#include "shell/guiwindows.h"
 #include "shell/prompter.h"
 #include "shell/records.h"
 #include "shell/settings.h"
@@ -16,6 +18,8 @@ namespace {
 // Runs the batch conversion of all users' unit files (modal).
 void openConversionWindow()
 {
+    FRMConvert window(Gui_DialogParent());
+    window.exec();
 }
 } // namespace
 

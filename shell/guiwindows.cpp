@@ -63,6 +63,13 @@ void Gui_ShowFloatingWindows()
     g_hidden.clear();
 }
 
+void Gui_ApplyProgramFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    QApplication::setFont(f);
+}
+
 void Gui_InstallFormLookup()
 {
     Forms_SetLookup([](const QString &name) {

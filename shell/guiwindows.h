@@ -16,6 +16,10 @@ void Gui_RegisterFloating(QWidget *w);
 void Gui_HideFloatingWindows();
 void Gui_ShowFloatingWindows();
 
+// The program's dialog font: Arial 8 pt (fontconfig gives its metric twin), the size the
+// fixed window layouts are made for.
+void Gui_ApplyProgramFont();
+
 // Installs the Form_IsLoaded lookup over the open top-level windows (by object name).
 void Gui_InstallFormLookup();
 

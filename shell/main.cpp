@@ -5,6 +5,7 @@
 #include "shell/fileutil.h"
 #include "shell/frmerror.h"
 #include "shell/frmintro.h"
+#include "shell/frmupdate.h"
 #include "shell/guiprompter.h"
 #include "shell/guiwindows.h"
 #include "shell/prompter.h"
@@ -25,7 +26,9 @@ int main(int argc, char *argv[])
     static GuiPrompter prompter;
     Prompter_Install(&prompter);
     frmError::install();
+    frmUpdate::install();
     Gui_InstallFormLookup();
+    Gui_ApplyProgramFont();
     Fonts_SetInstalledFamilies(QFontDatabase::families());
 
     // One running instance per user: the lock sits in the data folder. A lock left by a

@@ -14,6 +14,12 @@ QStringList ConvertList { QString() };
 int ConvertedCount = 0;
 bool DetailsAreShown = false;
 
+std::vector<PreFinalVoc> ArrayVocsPreFinal;
+std::vector<StudyVoc> ArrayVocsFinal;
+std::vector<StudyVoc> UnknownList;
+StudyRunRecord StudyRun;
+CurrentFormsRecord CurrentForms;
+
 UserRecord &CurrentUser()
 {
     return Users.at(size_t(AppState.userIndex));
@@ -33,4 +39,9 @@ void Records_Reset()
     ConvertList = QStringList { QString() };
     ConvertedCount = 0;
     DetailsAreShown = false;
+    ArrayVocsPreFinal.clear();
+    ArrayVocsFinal.clear();
+    UnknownList.clear();
+    StudyRun = StudyRunRecord();
+    CurrentForms = CurrentFormsRecord();
 }

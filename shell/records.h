@@ -104,6 +104,63 @@ struct StudySettings {
     bool BeepOnMistake = true;
 };
 
+// ---- Study run ------------------------------------------------------------------------
+// The working lists and counters of one learning or test run; rebuilt for every unit that
+// is studied.
+
+// One entry as a run asks it: the four texts of a main or secondary entry.
+struct StudyVoc {
+    QString Foreign;
+    QString Native;
+    QString Pronun;
+    QString Remark;
+    bool operator==(const StudyVoc &o) const
+    {
+        return Foreign == o.Foreign && Native == o.Native && Pronun == o.Pronun && Remark == o.Remark;
+    }
+    bool operator!=(const StudyVoc &o) const { return !(*this == o); }
+};
+
+// An entry while the run's order is being prepared; IsMainVoc tells main from secondary.
+struct PreFinalVoc {
+    QString Foreign;
+    QString Native;
+    QString Pronun;
+    QString Remark;
+    bool IsMainVoc = false;
+};
+
+struct StudyRunRecord {
+    int RightCount = 0; // answered right without a hint, outside the repeat phase
+    int CurrentIndex = -1; // entry of ArrayVocsFinal on the screen; -1 before the first
+    int VocCount = 0; // size of ArrayVocsFinal
+    std::vector<int> RepeatList; // indices into ArrayVocsFinal, may repeat
+    bool IsRepeating = false;
+    int RepeatPos = -1; // position in RepeatList; -1 before the repeat phase
+    bool TimeIsUp = false;
+    int SecondsLeft = 0;
+};
+
+// One accepted form of the answer field with its tolerated spellings; an empty
+// alternative stands for none.
+struct AnswerForm {
+    QString Text;
+    QString WithoutTo;
+    QStringList WithoutBrackets { QString() }; // one or two texts
+};
+
+// One comma-separated piece of a typed answer and the answer form it matched (-1: none).
+struct InputForm {
+    QString Text;
+    int MatchIndex = -1;
+};
+
+// The forms of the entry being asked.
+struct CurrentFormsRecord {
+    std::vector<AnswerForm> AnswerForms;
+    QStringList QuestionForms;
+};
+
 // ---- Program state --------------------------------------------------------------------
 
 struct AppInfoRecord {
@@ -147,6 +204,13 @@ extern int DeadKeyState;
 extern QStringList ConvertList; // slot 0 empty means "empty"
 extern int ConvertedCount;
 extern bool DetailsAreShown;
+
+// The current run (see "Study run" above).
+extern std::vector<PreFinalVoc> ArrayVocsPreFinal; // only while the order is prepared
+extern std::vector<StudyVoc> ArrayVocsFinal; // the run's entries in asking order
+extern std::vector<StudyVoc> UnknownList; // entries not known, each once
+extern StudyRunRecord StudyRun;
+extern CurrentFormsRecord CurrentForms;
 
 // Number of accounts (the highest index of Users).
 inline int Users_Count() { return int(Users.size()) - 1; }

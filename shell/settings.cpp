@@ -7,6 +7,7 @@
 #include "users/password.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <limits>
 #include <memory>
 
@@ -14,10 +15,12 @@ namespace {
 
 // The store is opened for each operation, so that it always follows the current
 // configuration folder and never serves values cached from an earlier file.
+// The file is the one QSettings(IniFormat, UserScope, "Wendrel", "Wendrel") uses; the
+// path is worked out here because QSettings remembers the configuration folder of its
+// first use for the whole process.
 std::unique_ptr<QSettings> openStore()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Wendrel"),
-                                       QStringLiteral("Wendrel"));
+    return std::make_unique<QSettings>(Settings_FilePath(), QSettings::IniFormat);
 }
 
 QSettings *g_store = nullptr; // the store of a running Load/Save pass
@@ -83,6 +86,12 @@ QString fontKey(int n, int k, const char *field)
 }
 
 } // namespace
+
+QString Settings_FilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Wendrel/Wendrel.ini");
+}
 
 QString Settings_Read(const QString &section, const QString &key, const QString &defaultValue)
 {

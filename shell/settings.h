@@ -13,6 +13,9 @@ void Settings_Save();
 // Sets AppInfo.usersDir/errorDir and creates both folders when missing.
 void Settings_CheckUserDirs();
 
+// $XDG_CONFIG_HOME/Wendrel/Wendrel.ini
+QString Settings_FilePath();
+
 // Raw store access (section, key) for the few places that need a single value, such as
 // the recorded format version and the removal of a deleted account's keys.
 QString Settings_Read(const QString &section, const QString &key, const QString &defaultValue);

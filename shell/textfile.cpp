@@ -17,6 +17,9 @@ int cp1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
+    // The five unassigned bytes decode to their C1 control; they encode back unchanged.
+    if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80] == 0)
+        return c;
     for (int i = 0; i < 32; ++i) {
         if (kCp1252High[i] != 0 && kCp1252High[i] == c)
             return 0x80 + i;

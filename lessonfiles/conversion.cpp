@@ -1,0 +1,183 @@
+// Conversion of old unit files, the search for unit files and the backup copy of the
+// user folders.
+
+#include "lessonfiles/conversion.h"
+
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/errorreport.h"
+#include "shell/fileutil.h"
+#include "shell/records.h"
+#include "shell/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+namespace {
+
+std::function<void(const QString &)> g_statusPrint;
+
+constexpr QDir::Filters kAllFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+
+void collectUnits(const QString &folder, QStringList *found)
+{
+    QDir dir(folder);
+    const QStringList files = dir.entryList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::Hidden | QDir::System,
+                                            QDir::Name);
+    for (const QString &f : files)
+        found->append(dir.filePath(f));
+    const QStringList subs = dir.entryList(kAllFolders, QDir::Name);
+    for (const QString &s : subs)
+        collectUnits(dir.filePath(s), found);
+}
+
+// Copies a folder tree; symbolic links to folders are not followed, so a link cannot
+// make the copy endless.
+bool copyTree(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDir src(from);
+    bool ok = true;
+    const QStringList files = src.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &f : files)
+        ok = QFile::copy(src.filePath(f), to + QLatin1Char('/') + f) && ok;
+    const QStringList subs = src.entryList(kAllFolders);
+    for (const QString &s : subs)
+        ok = copyTree(src.filePath(s), to + QLatin1Char('/') + s) && ok;
+    return ok;
+}
+
+void reportRewriteFailure(const QString &path, const FileFailure &failure)
+{
+    Error_Report(QStringLiteral("Fehler beim Konvertieren vom Format 0.00"),
+                 QStringLiteral("Module1_FileWDU_ConvertFrom000(") + path + QLatin1Char(')'), failure.details(), 0);
+}
+
+} // namespace
+
+void Convert_SetStatusPrint(std::function<void(const QString &)> print)
+{
+    g_statusPrint = std::move(print);
+}
+
+bool Convert_From000(const QStringList &lines, const QString &today, const QString &formatVersion, QByteArray *out,
+                     QString *error)
+{
+    // Empty lines at the end are the file's last line end doubled, nothing more; an empty,
+    // too short or unquoted line elsewhere means the file is damaged, and cutting its
+    // first and last character would destroy text.
+    qsizetype count = lines.size();
+    while (count > 0 && lines.at(count - 1).isEmpty())
+        --count;
+    if (count > kUnitMaxEntries) {
+        *error = QStringLiteral("Die Datei hat mehr als %1 Zeilen").arg(kUnitMaxEntries);
+        return false;
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &l = lines.at(i);
+        if (l.size() < 2 || !l.startsWith(QLatin1Char('"')) || !l.endsWith(QLatin1Char('"'))) {
+            *error = QStringLiteral("Zeile %1 ist leer oder unvollständig").arg(i + 1);
+            return false;
+        }
+    }
+    QByteArray bytes;
+    bytes += Text_QuotedLine(QStringLiteral("v") + formatVersion);
+    bytes += Text_QuotedLine(QStringLiteral("i0;") + today + QLatin1Char(';') + QString::number(count)
+                             + QStringLiteral(";00.00.0000"));
+    bytes += Text_QuotedLine(QStringLiteral("i1;"));
+    bytes += Text_QuotedLine(QStringLiteral("i2;"));
+    QString body;
+    for (qsizetype i = 0; i < count; ++i) {
+        body += lines.at(i);
+        body += QStringLiteral("\r\n");
+    }
+    bytes += Text_ToCp1252(body);
+    *out = bytes;
+    return true;
+}
+
+void FileWDU_ConvertFrom000(const QStringList &lines, const QString &path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!Convert_From000(lines, Unit_Today(), AppInfo.unitFormatVersion, &bytes, &error)) {
+        reportRewriteFailure(path, File_DamagedContent(error));
+        return;
+    }
+    File_DeactivateReadOnly(path);
+    if (File_IsReadOnly(path)) {
+        if (g_statusPrint)
+            g_statusPrint(QStringLiteral("Konnte Schreibschutz in Datei \"%1\" nicht entfernen!").arg(path));
+        return;
+    }
+    const TextFileResult w = TextFile_WriteAll(path, bytes);
+    if (!w.ok) {
+        reportRewriteFailure(path, File_Failure(path, w.error, true));
+        return;
+    }
+    ++ConvertedCount;
+}
+
+void FileWDU_ConvertToRecentVersion(const QString &path)
+{
+    QStringList lines;
+    const TextFileResult read = TextFile_ReadLines(path, &lines);
+    if (!read.ok) {
+        Error_Report(QStringLiteral("Konvertieren fehlgeschlagen."),
+                     QStringLiteral("Module1_FileWDU_ConvertToRecentVersion(") + path + QLatin1Char(')'),
+                     QStringLiteral("Das Konvertieren der Datei \"%1\" ist fehlgeschlagen:\r\n").arg(path)
+                         + File_Failure(path, read.error, false).details() + QLatin1Char('.'),
+                     0);
+        return;
+    }
+    qsizetype first = 0;
+    while (first < lines.size() && lines.at(first).isEmpty())
+        ++first;
+    if (first == lines.size())
+        return; // an empty file has nothing to convert
+    if (lines.at(first).size() >= 2 && lines.at(first).at(1) == QLatin1Char('v'))
+        return;
+    FileWDU_ConvertFrom000(lines.mid(first), path);
+}
+
+QStringList Convert_FindUnitFiles(const QString &usersDir)
+{
+    QStringList found;
+    const QDir root(usersDir);
+    const QStringList subs = root.entryList(kAllFolders, QDir::Name);
+    for (const QString &s : subs)
+        collectUnits(root.filePath(s), &found);
+    return found;
+}
+
+QString Convert_BackupFolderName(const QDateTime &when)
+{
+    return QStringLiteral("Backup [") + when.toString(QStringLiteral("dd.MM.yyyy - hh.mm.ss")) + QLatin1Char(']');
+}
+
+bool Convert_CreateBackup(const QString &programDir, const QString &usersDir, const QDateTime &when, QString *folder)
+{
+    const QString backup = Path_AddBackslash(programDir) + Convert_BackupFolderName(when);
+    *folder = backup + QLatin1Char('/');
+    // A backup of the same second would mix two copies: refuse rather than overwrite.
+    if (QFileInfo::exists(backup) || !QDir().mkpath(backup))
+        return false;
+    const QDir users(usersDir);
+    if (!users.exists())
+        return false;
+    bool ok = true;
+    const QStringList subs = users.entryList(kAllFolders, QDir::Name);
+    for (const QString &s : subs)
+        ok = copyTree(users.filePath(s), backup + QLatin1Char('/') + s) && ok;
+    return ok;
+}
+
+int Convert_Percent(int value, int maximum)
+{
+    if (maximum <= 0)
+        return 100;
+    return int(std::nearbyint(100.0 / maximum * value));
+}

@@ -1,0 +1,39 @@
+#include "lessonfiles/filefailure.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+QString FileFailure::details() const
+{
+    return QStringLiteral("Fehler %1: %2").arg(number).arg(description);
+}
+
+FileFailure File_Failure(const QString &path, const QString &systemError, bool writing)
+{
+    FileFailure f;
+    const QFileInfo fi(path);
+    if (!fi.dir().exists()) {
+        f = { 76, QStringLiteral("Pfad nicht gefunden") };
+    } else if (!fi.exists() && !writing) {
+        f = { 53, QStringLiteral("Datei nicht gefunden") };
+    } else if ((writing && File_IsReadOnly(path)) || (fi.exists() && !(writing ? fi.isWritable() : fi.isReadable()))
+               || (writing && !QFileInfo(fi.absolutePath()).isWritable())) {
+        f = { 75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei") };
+    } else {
+        f = { 57, QStringLiteral("Fehler beim Lesen oder Schreiben der Datei") };
+    }
+    if (!systemError.isEmpty())
+        f.description += QStringLiteral(" (") + systemError + QLatin1Char(')');
+    return f;
+}
+
+FileFailure File_DamagedContent(const QString &what)
+{
+    return { 62, what };
+}
+
+bool File_IsReadOnly(const QString &path)
+{
+    return QFileInfo(path).isFile() && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}

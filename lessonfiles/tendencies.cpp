@@ -1,0 +1,329 @@
+// The progress log: loading, saving, and following units that are deleted, renamed,
+// moved or copied.
+
+#include "lessonfiles/tendencies.h"
+
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/errorreport.h"
+#include "shell/fileutil.h"
+#include "shell/prompter.h"
+#include "shell/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kUnitOpen = QStringLiteral("[Unit:");
+
+// In memory folders are separated by "/", in the file by "\".
+QString unitFromFile(const QString &text)
+{
+    QString u = text;
+    u.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return u;
+}
+
+QString unitToFile(const QString &unit)
+{
+    QString u = unit;
+    u.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return u;
+}
+
+void freeSlot(TendencyEntry &e)
+{
+    e.Unit.clear();
+    e.Results.assign(1, TendencyResult());
+}
+
+bool renameExact(TendencyLog &log, const QString &oldUnit, const QString &newUnit)
+{
+    bool changed = false;
+    for (TendencyEntry &e : log) {
+        if (!e.Unit.isEmpty() && e.Unit == oldUnit) {
+            e.Unit = newUnit;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool copyEntry(TendencyLog &log, const QString &source, const QString &target)
+{
+    const int i = TendLog_IndexOf(log, source);
+    if (i < 0)
+        return false;
+    TendencyEntry copy;
+    copy.Unit = target;
+    copy.Results = log[size_t(i)].Results;
+    log.push_back(std::move(copy));
+    return true;
+}
+
+bool loggedIn()
+{
+    return AppState.userIndex >= 1 && AppState.userIndex <= Users_Count();
+}
+
+} // namespace
+
+// ---- Cores ----------------------------------------------------------------------------
+
+bool TendLog_ParseResult(const QString &line, TendencyResult *result)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    if (!line.startsWith(QLatin1Char('#')) || comma < 0)
+        return false;
+    bool ok = false;
+    const int score = QStringView(line).mid(1, comma - 1).trimmed().toInt(&ok);
+    if (!ok || score < 0 || score > 100)
+        return false;
+    result->Score = score;
+    result->DateText = line.mid(comma + 1);
+    return true;
+}
+
+TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
+                          const std::function<bool(const QString &)> &unitExists, TendencyLog *log)
+{
+    log->assign(1, TendencyEntry());
+    const QString versionLine = QStringLiteral("v") + version.toLower();
+    int e = -1;
+    bool skip = true; // results before the first unit line belong to no unit
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('v'), Qt::CaseInsensitive)) {
+            if (line.toLower() != versionLine)
+                return TendLogRead::WrongVersion;
+        } else if (line.startsWith(QLatin1Char('['))) {
+            const QString unit = unitFromFile(line.mid(kUnitOpen.size(), line.size() - kUnitOpen.size() - 1));
+            skip = line.size() <= kUnitOpen.size() + 1 || !unitExists(unit);
+            if (!skip) {
+                ++e;
+                if (size_t(e) >= log->size())
+                    log->emplace_back();
+                (*log)[size_t(e)].Unit = unit;
+                (*log)[size_t(e)].Results.clear();
+            }
+        } else if (line.startsWith(QLatin1Char('#')) && !skip) {
+            TendencyResult r;
+            if (TendLog_ParseResult(line, &r))
+                (*log)[size_t(e)].Results.push_back(std::move(r));
+        }
+    }
+    return TendLogRead::Ok;
+}
+
+QByteArray TendLog_Serialize(const TendencyLog &log, const QString &version)
+{
+    QString out;
+    out.reserve(qsizetype(log.size()) * 200);
+    out += QStringLiteral("v") + version + QStringLiteral("\r\n");
+    for (const TendencyEntry &e : log) {
+        if (e.Unit.isEmpty())
+            continue;
+        out += kUnitOpen;
+        out += unitToFile(e.Unit);
+        out += QStringLiteral("]\r\n");
+        const size_t n = std::min<size_t>(e.Results.size(), 10);
+        for (size_t r = 0; r < n; ++r) {
+            out += QLatin1Char('#');
+            out += QString::number(e.Results[r].Score);
+            out += QLatin1Char(',');
+            out += e.Results[r].DateText;
+            out += QStringLiteral("\r\n");
+        }
+    }
+    return Text_ToCp1252(out);
+}
+
+int TendLog_IndexOf(const TendencyLog &log, const QString &unit)
+{
+    if (unit.isEmpty())
+        return -1; // an empty name would find the free slots
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (log[i].Unit == unit)
+            return int(i);
+    }
+    return -1;
+}
+
+bool TendLog_Free(TendencyLog &log, const QString &unit)
+{
+    bool changed = false;
+    for (const QString &u : { unit, Path_CompanionForm(unit) }) {
+        const int i = TendLog_IndexOf(log, u);
+        if (i >= 0) {
+            freeSlot(log[size_t(i)]);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool TendLog_FreeDir(TendencyLog &log, const QString &dir)
+{
+    if (dir.isEmpty())
+        return false;
+    const QString prefix = Path_AddBackslash(dir);
+    bool changed = false;
+    for (TendencyEntry &e : log) {
+        if (!e.Unit.isEmpty() && e.Unit.startsWith(prefix, Qt::CaseInsensitive)) {
+            freeSlot(e);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool TendLog_Rename(TendencyLog &log, const QString &oldUnit, const QString &newUnit)
+{
+    if (oldUnit.isEmpty() || newUnit.isEmpty())
+        return false;
+    const bool unitChanged = renameExact(log, oldUnit, newUnit);
+    const bool companionChanged = renameExact(log, Path_CompanionForm(oldUnit), Path_CompanionForm(newUnit));
+    return unitChanged || companionChanged;
+}
+
+bool TendLog_RenameDir(TendencyLog &log, const QString &oldDir, const QString &newDir)
+{
+    if (oldDir.isEmpty() || newDir.isEmpty())
+        return false;
+    const QString oldPrefix = Path_AddBackslash(oldDir);
+    const QString newPrefix = Path_AddBackslash(newDir);
+    bool changed = false;
+    for (TendencyEntry &e : log) {
+        if (!e.Unit.isEmpty() && e.Unit.startsWith(oldPrefix, Qt::CaseInsensitive)) {
+            e.Unit = newPrefix + e.Unit.mid(oldPrefix.size());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+    const bool unitCopied = copyEntry(log, source, target);
+    const bool companionCopied = copyEntry(log, Path_CompanionForm(source), Path_CompanionForm(target));
+    return unitCopied || companionCopied;
+}
+
+// ---- The procedures on AppState.tendencies --------------------------------------------
+
+QString Tends_FilePath()
+{
+    if (!loggedIn())
+        return QString();
+    return AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name + QStringLiteral("/options/DataTends.dat");
+}
+
+void Tends_Load()
+{
+    AppState.tendencies.assign(1, TendencyEntry());
+    const QString path = Tends_FilePath();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    QStringList lines;
+    const TextFileResult read = TextFile_ReadLines(path, &lines);
+    if (!read.ok) {
+        Error_Report(QStringLiteral("Fehler beim Laden des Lernfortschrittsprotokolls."),
+                     QStringLiteral("Module1_Tends_Load()"), File_Failure(path, read.error, false).details(), 0);
+        return;
+    }
+    const QString usersDir = AppInfo.usersDir + QLatin1Char('/');
+    const TendLogRead r = TendLog_Parse(
+        lines, AppInfo.logFormatVersion,
+        [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); }, &AppState.tendencies);
+    if (r == TendLogRead::WrongVersion) {
+        MsgBox(QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die Lernprotokollierung kann nicht "
+                              "angezeigt werden.\n"
+                              "Weitere Fehler sind nicht ausgeschlossen!"),
+               MsgButtons::OK, MsgIcon::Exclamation);
+    }
+}
+
+void Tends_Save()
+{
+    const QString path = Tends_FilePath();
+    if (path.isEmpty())
+        return;
+    File_DeactivateReadOnly(path);
+    if (File_IsReadOnly(path)) {
+        MsgBox(QStringLiteral("Konnte Lernfortschrittsprotokoll nicht schreiben, da Datei schreibgeschützt!"),
+               MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    // The "options" folder is made at login; should it have gone since, it is made again
+    // inside the (existing) user folder rather than losing the log.
+    const QString optionsDir = QFileInfo(path).absolutePath();
+    if (QFileInfo(QFileInfo(optionsDir).absolutePath()).isDir())
+        QDir().mkpath(optionsDir);
+    const TextFileResult w = TextFile_WriteAll(path, TendLog_Serialize(AppState.tendencies, AppInfo.logFormatVersion));
+    if (!w.ok) {
+        Error_Report(QStringLiteral("Fehler beim Schreiben des Lernfortschrittsprotokolls."),
+                     QStringLiteral("Module1_Tends_Save()"), File_Failure(path, w.error, true).details(), 0);
+    }
+}
+
+int Tends_GetIndex(const QString &unit)
+{
+    return TendLog_IndexOf(AppState.tendencies, unit);
+}
+
+TendencyResult Tends_ParseResult(const QString &line)
+{
+    TendencyResult r;
+    TendLog_ParseResult(line, &r);
+    return r;
+}
+
+// Each change is followed by a save, as is each operation on a unit of the log: a change
+// kept in memory after a failed save (a read-only file) is written with the next one.
+void Tends_Delete(const QString &unit)
+{
+    if (unit.isEmpty())
+        return;
+    TendLog_Free(AppState.tendencies, unit);
+    Tends_Save();
+}
+
+void Tends_DeleteDir(const QString &dir)
+{
+    if (dir.isEmpty())
+        return;
+    TendLog_FreeDir(AppState.tendencies, dir);
+    Tends_Save();
+}
+
+void Tends_Rename(const QString &oldPath, const QString &newPath)
+{
+    const QString oldUnit = Path_GetUserRelative(oldPath);
+    const QString newUnit = Path_GetUserRelative(newPath);
+    if (oldUnit.isEmpty() || newUnit.isEmpty())
+        return;
+    TendLog_Rename(AppState.tendencies, oldUnit, newUnit);
+    Tends_Save();
+}
+
+void Tends_RenameDir(const QString &oldPath, const QString &newPath)
+{
+    const QString oldDir = Path_GetUserRelative(oldPath);
+    const QString newDir = Path_GetUserRelative(newPath);
+    if (oldDir.isEmpty() || newDir.isEmpty())
+        return;
+    TendLog_RenameDir(AppState.tendencies, oldDir, newDir);
+    Tends_Save();
+}
+
+void Tends_Copy(const QString &source, const QString &target)
+{
+    const QString sourceUnit = Path_GetUserRelative(source);
+    const QString targetUnit = Path_GetUserRelative(target);
+    if (sourceUnit.isEmpty() || targetUnit.isEmpty())
+        return;
+    TendLog_Copy(AppState.tendencies, sourceUnit, targetUnit);
+    Tends_Save();
+}

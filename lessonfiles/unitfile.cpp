@@ -1,0 +1,589 @@
+// The unit reader and writer, the header readers and the in-place last-test update.
+
+#include "lessonfiles/unitfile.h"
+
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/tendencies.h"
+#include "shell/appinfo.h"
+#include "shell/errorreport.h"
+#include "shell/fileutil.h"
+#include "shell/prompter.h"
+#include "shell/status.h"
+#include "shell/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+const char *const kFormatConflictTitle = "Format-Versionskonflikt";
+const char *const kFormatConflictText
+    = "Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von dieser "
+      "Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre Wendrel-Version, indem Sie ein "
+      "Update installieren.";
+
+namespace {
+
+const QString kSeparator = QStringLiteral("<;>");
+const QString kNeverTested = QStringLiteral("00.00.0000");
+
+std::function<void(const QString &, const QString &)> g_conflictWindow;
+std::function<void()> g_editorClose;
+std::function<void()> g_lessonManagerClose;
+
+// The content of a quoted line. A line cut short at the end of a damaged file may miss
+// its closing quote; it still loses only its quotes.
+QString lineContent(const QString &line)
+{
+    qsizetype from = line.startsWith(QLatin1Char('"')) ? 1 : 0;
+    qsizetype to = line.size();
+    if (to > from && line.endsWith(QLatin1Char('"')))
+        --to;
+    return line.mid(from, to - from);
+}
+
+MainVoc emptyMain()
+{
+    MainVoc m;
+    m.SubItems.resize(2);
+    return m;
+}
+
+// The "i0" line: Created is the ten characters after "i0;", LastTest the last ten. A
+// line shorter than the written form is read field by field instead.
+void parseI0(const QString &content, UnitProps &props)
+{
+    constexpr int kShortest = 26; // "i0;" + date + ";" + one digit + ";" + date
+    if (content.size() >= kShortest) {
+        props.Created = content.mid(3, 10);
+        props.LastTest = content.right(10);
+        return;
+    }
+    const QStringList parts = content.split(QLatin1Char(';'));
+    props.Created = parts.value(1);
+    props.LastTest = parts.value(3);
+}
+
+// Record texts never hold line breaks: a break would split the record in two.
+QString recordText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// The notes keep their breaks as "#"; a lone CR or LF (a text box may hand over bare LF
+// breaks) is a break as well.
+QString introText(const QString &intro)
+{
+    QString t = Text_BreaksToHash(intro);
+    t.replace(QLatin1Char('\r'), QLatin1Char('#'));
+    t.replace(QLatin1Char('\n'), QLatin1Char('#'));
+    return t;
+}
+
+void appendLine(QString &out, const QString &content)
+{
+    out += QLatin1Char('"');
+    out += content;
+    out += QStringLiteral("\"\r\n");
+}
+
+template<typename Entry>
+void appendRecord(QString &out, const QString &number, QLatin1Char kind, const Entry &e)
+{
+    out += QLatin1Char('"');
+    out += number;
+    out += kSeparator;
+    out += kind;
+    out += kSeparator;
+    out += recordText(e.Foreign);
+    out += kSeparator;
+    out += recordText(e.Native);
+    out += kSeparator;
+    out += recordText(e.Pronun);
+    out += kSeparator;
+    out += recordText(e.Remark);
+    out += QStringLiteral("\"\r\n");
+}
+
+bool mainIsEmpty(const MainVoc &m)
+{
+    return m.Foreign.isEmpty() && m.Native.isEmpty() && m.Pronun.isEmpty() && m.Remark.isEmpty();
+}
+
+bool subIsEmpty(const SubItem &s)
+{
+    return s.Foreign.isEmpty() && s.Native.isEmpty();
+}
+
+// The first `count` lines of a file, read without reading the rest.
+bool readHeadLines(const QString &path, int count, QStringList *lines, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    while (lines->size() < count && !f.atEnd()) {
+        QByteArray line = f.readLine();
+        if (line.isEmpty() && f.error() != QFileDevice::NoError) {
+            *error = f.errorString();
+            return false;
+        }
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines->append(Text_FromCp1252(line));
+    }
+    return true;
+}
+
+QString propModule(const char *procedure, const QString &path)
+{
+    return QStringLiteral("Module1_") + QLatin1String(procedure) + QLatin1Char('(') + path + QLatin1Char(')');
+}
+
+// Line 3 or 4 after its "i1;"/"i2;", for the header readers.
+QString headerProperty(const QString &path, int lineNumber, const char *procedure)
+{
+    const QString v = FileWDU_GetFormatVersion(path);
+    if (v.isEmpty() || v == QLatin1String("0.00")
+        || Version_LeadingNumber(AppInfo.unitFormatVersion) < Version_LeadingNumber(v))
+        return QString();
+    QStringList lines;
+    QString error;
+    FileFailure failure;
+    if (!readHeadLines(path, lineNumber, &lines, &error))
+        failure = File_Failure(path, error, false);
+    else if (lines.size() < lineNumber)
+        failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
+    else
+        return lineContent(lines.at(lineNumber - 1)).mid(3);
+    Error_Report(QStringLiteral("Fehler beim Auslesern der Dateibeschreibung."), propModule(procedure, path),
+                 failure.details(), 0);
+    return QString();
+}
+
+} // namespace
+
+// ---- In-memory unit -------------------------------------------------------------------
+
+std::vector<MainVoc> Unit_NewVocs()
+{
+    return { emptyMain(), emptyMain() };
+}
+
+void DataBase_New()
+{
+    UnitVocs = Unit_NewVocs();
+}
+
+bool Unit_RowIsEmpty(const std::vector<MainVoc> &vocs, int mainOrSubList, int mainIndex, int subIndex)
+{
+    if (mainIndex < 0 || size_t(mainIndex) >= vocs.size())
+        return true;
+    const MainVoc &m = vocs[size_t(mainIndex)];
+    if (mainOrSubList == 1)
+        return m.Foreign.isEmpty() && m.Native.isEmpty();
+    if (subIndex < 0 || size_t(subIndex) >= m.SubItems.size())
+        return true;
+    return subIsEmpty(m.SubItems[size_t(subIndex)]);
+}
+
+bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsIndex)
+{
+    return Unit_RowIsEmpty(UnitVocs, MainOrSubList, MainVocsIndex, SubItemsIndex);
+}
+
+// ---- Reading --------------------------------------------------------------------------
+
+void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos)
+{
+    QStringView text(LineContent);
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    if (!text.contains(kSeparator))
+        return;
+    for (size_t f = 0; f < ConPos.size(); ++f) {
+        const qsizetype sep = f + 1 < ConPos.size() ? text.indexOf(kSeparator) : -1;
+        if (sep < 0) {
+            ConPos[f] = text.toString();
+            return;
+        }
+        ConPos[f] = text.left(sep).toString();
+        text = text.mid(sep + kSeparator.size());
+    }
+}
+
+UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
+{
+    UnitReadResult r;
+    r.vocs = Unit_NewVocs();
+    const double supported = Version_LeadingNumber(supportedVersion);
+    int i = -1;
+    int j = -1;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1String("\"v"))) {
+            if (supported < Version_LeadingNumber(line.mid(2, 4))) {
+                UnitReadResult conflict;
+                conflict.status = UnitReadStatus::FormatConflict;
+                conflict.vocs = Unit_NewVocs();
+                return conflict;
+            }
+            continue;
+        }
+        if (line.startsWith(QLatin1String("\"i"))) {
+            const QString content = lineContent(line);
+            const QChar kind = content.size() > 1 ? content.at(1) : QChar();
+            if (kind == QLatin1Char('0'))
+                parseI0(content, r.props);
+            else if (kind == QLatin1Char('1'))
+                r.props.Description = content.mid(3);
+            else if (kind == QLatin1Char('2'))
+                r.props.Intro = Text_HashToBreaks(content.mid(3));
+            continue;
+        }
+        std::array<QString, 6> con;
+        Files_ParseLineContent(line, con);
+        const bool isMain = con[1] == QLatin1String("M");
+        // A secondary line before any main line has no entry to belong to.
+        const bool isSub = con[1] == QLatin1String("S") && i >= 0;
+        if (!isMain && !isSub)
+            continue;
+        if (++r.entries > kUnitMaxEntries) {
+            UnitReadResult tooLarge;
+            tooLarge.status = UnitReadStatus::TooLarge;
+            tooLarge.vocs = Unit_NewVocs();
+            tooLarge.entries = r.entries;
+            return tooLarge;
+        }
+        if (isMain) {
+            ++i;
+            if (size_t(i) >= r.vocs.size())
+                r.vocs.push_back(emptyMain());
+            MainVoc &m = r.vocs[size_t(i)];
+            m.Foreign = std::move(con[2]);
+            m.Native = std::move(con[3]);
+            m.Pronun = std::move(con[4]);
+            m.Remark = std::move(con[5]);
+            j = -1;
+        } else {
+            ++j;
+            std::vector<SubItem> &subs = r.vocs[size_t(i)].SubItems;
+            if (size_t(j) >= subs.size())
+                subs.resize(size_t(j) + 1);
+            SubItem &s = subs[size_t(j)];
+            s.Foreign = std::move(con[2]);
+            s.Native = std::move(con[3]);
+            s.Pronun = std::move(con[4]);
+            s.Remark = std::move(con[5]);
+        }
+    }
+    return r;
+}
+
+UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersion)
+{
+    QStringList lines;
+    const TextFileResult read = TextFile_ReadLines(path, &lines);
+    if (!read.ok) {
+        UnitReadResult r;
+        r.status = UnitReadStatus::ReadError;
+        r.vocs = Unit_NewVocs();
+        r.error = read.error;
+        return r;
+    }
+    return Unit_ParseLines(lines, supportedVersion);
+}
+
+void Files_SetFormatConflictWindow(std::function<void(const QString &, const QString &)> showWindow)
+{
+    g_conflictWindow = std::move(showWindow);
+}
+
+void Files_SetEditorCloseHook(std::function<void()> editorCloseWithoutQuestion)
+{
+    g_editorClose = std::move(editorCloseWithoutQuestion);
+}
+
+void Files_SetLessonManagerCloseHook(std::function<void()> closeLessonManager)
+{
+    g_lessonManagerClose = std::move(closeLessonManager);
+}
+
+UnitLoad Files_LoadUnit(const QString &fileName)
+{
+    Status_OutPut(QStringLiteral("Lade Lektion..."));
+    DataBase_New();
+    UnitReadResult r = Unit_ReadFile(fileName, AppInfo.unitFormatVersion);
+    Status_OutPut(QString());
+
+    switch (r.status) {
+    case UnitReadStatus::ReadError:
+        Error_Report(QStringLiteral("Fehler beim Laden der Lektion."),
+                     QStringLiteral("Module1_Files_LoadUnitToArray(") + fileName + QLatin1Char(')'),
+                     File_Failure(fileName, r.error, false).details(), 0);
+        return UnitLoad::Failed;
+    case UnitReadStatus::TooLarge:
+        MsgBox(QStringLiteral("Die Lektion \"%1\" enthält mehr als %2 Vokabeln und kann nicht geladen werden.")
+                   .arg(Path_GetFileName(fileName))
+                   .arg(kUnitMaxEntries),
+               MsgButtons::OK, MsgIcon::Critical);
+        return UnitLoad::Refused;
+    case UnitReadStatus::FormatConflict: {
+        const QString title = QString::fromUtf8(kFormatConflictTitle);
+        const QString text = QString::fromUtf8(kFormatConflictText);
+        if (g_conflictWindow)
+            g_conflictWindow(title, text);
+        else
+            MsgBox(title + QLatin1Char('\n') + text, MsgButtons::OK, MsgIcon::Exclamation);
+        if (g_editorClose)
+            g_editorClose();
+        if (g_lessonManagerClose)
+            g_lessonManagerClose();
+        return UnitLoad::FormatConflict;
+    }
+    case UnitReadStatus::Ok:
+        break;
+    }
+
+    UnitVocs = std::move(r.vocs);
+    switch (AppState.loadPurpose) {
+    case 0:
+        AppState.editor.props = r.props;
+        AppState.editor.props.Created = Unit_Today();
+        AppState.editor.props.LastTest = kNeverTested;
+        break;
+    case 2:
+        AppState.editor.props = r.props;
+        AppState.editor.unitPath = Files_GetRelativeDir(fileName);
+        break;
+    case 3:
+    case 4:
+        AppState.study.Props = r.props;
+        AppState.study.UnitPath = Files_GetRelativeDir(fileName);
+        break;
+    default:
+        break;
+    }
+    return UnitLoad::Loaded;
+}
+
+void Files_LoadUnitToArray(const QString &fileName)
+{
+    Files_LoadUnit(fileName);
+}
+
+// ---- Writing --------------------------------------------------------------------------
+
+int Unit_CountEntries(const std::vector<MainVoc> &vocs)
+{
+    int count = 0;
+    for (const MainVoc &m : vocs) {
+        if (mainIsEmpty(m))
+            continue;
+        ++count;
+        for (const SubItem &s : m.SubItems)
+            count += subIsEmpty(s) ? 0 : 1;
+    }
+    return count;
+}
+
+int Editor_CountVocs()
+{
+    return Unit_CountEntries(UnitVocs);
+}
+
+QByteArray Unit_Serialize(const std::vector<MainVoc> &vocs, const UnitProps &props, const QString &formatVersion)
+{
+    QString body;
+    body.reserve(qsizetype(vocs.size()) * 64);
+    int count = 0;
+    for (size_t r = 0; r < vocs.size(); ++r) {
+        const MainVoc &m = vocs[r];
+        if (mainIsEmpty(m))
+            continue;
+        const QString row = QString::number(r + 1);
+        appendRecord(body, row, QLatin1Char('M'), m);
+        ++count;
+        for (size_t k = 0; k < m.SubItems.size(); ++k) {
+            const SubItem &s = m.SubItems[k];
+            if (subIsEmpty(s))
+                continue;
+            appendRecord(body, row + QLatin1Char('.') + QString::number(k), QLatin1Char('S'), s);
+            ++count;
+        }
+    }
+    QString head;
+    appendLine(head, QStringLiteral("v") + formatVersion);
+    appendLine(head, QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count)
+                         + QLatin1Char(';') + props.LastTest);
+    appendLine(head, QStringLiteral("i1;") + recordText(props.Description));
+    appendLine(head, QStringLiteral("i2;") + introText(props.Intro));
+    return Text_ToCp1252(head) + Text_ToCp1252(body);
+}
+
+bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWriteTendDataMode)
+{
+    const QString module = QStringLiteral("Module1_Files_SaveUnit(") + FileName + QLatin1Char(')');
+    if (Editor_CountVocs() > kUnitMaxEntries) {
+        MsgBox(QStringLiteral("Die Lektion enthält mehr als %1 Vokabeln und kann nicht gespeichert werden.\n"
+                              "Bitte teilen Sie sie auf mehrere Lektionen auf.")
+                   .arg(kUnitMaxEntries),
+               MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+
+    bool resetProgress = false;
+    const QFileInfo target(FileName);
+    if (target.exists()) {
+        if (OverWriteQuestion) {
+            const MsgResult answer = MsgBox(QStringLiteral("Eine Datei \"%1\" ist bereits vorhanden.\n"
+                                                           "Soll sie überschrieben werden?")
+                                                .arg(Path_GetFileName(FileName)),
+                                            MsgButtons::YesNo, MsgIcon::Exclamation,
+                                            QStringLiteral("Datei vorhanden"));
+            if (answer != MsgResult::Yes)
+                return false;
+        }
+        File_DeactivateReadOnly(FileName);
+        if (OverWriteTendDataMode == 0) {
+            resetProgress = true;
+        } else if (OverWriteTendDataMode == 2) {
+            const MsgResult answer
+                = MsgBox(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte\n"
+                                        "dieser Datei ebenfalls gelöscht werden?\n"
+                                        "\n"
+                                        "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
+                                        "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
+                         MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Überschreiben bestätigen"));
+            resetProgress = answer == MsgResult::Yes;
+        }
+    }
+
+    UnitProps props = AppState.editor.props;
+    if (resetProgress) {
+        props.Created = Unit_Today();
+        props.LastTest = kNeverTested;
+    }
+
+    // The old file is replaced only by a complete new one, and only then does the unit's
+    // progress go: a failed write leaves file, log and editor as they were.
+    FileFailure failure;
+    bool written = false;
+    if (File_IsReadOnly(FileName)) {
+        failure = File_Failure(FileName, QString(), true);
+    } else {
+        const TextFileResult w = TextFile_WriteAll(FileName, Unit_Serialize(UnitVocs, props, AppInfo.unitFormatVersion));
+        written = w.ok;
+        if (!written)
+            failure = File_Failure(FileName, w.error, true);
+    }
+    if (!written) {
+        Error_Report(QStringLiteral("Fehler beim Speichern der Lektion."), module, failure.details(), 0);
+        return false;
+    }
+
+    if (resetProgress) {
+        AppState.editor.props.Created = props.Created;
+        AppState.editor.props.LastTest = props.LastTest;
+        Tends_Delete(Files_GetRelativeDir(FileName));
+    }
+    AppState.editor.unitPath = Files_GetRelativeDir(FileName);
+    AppState.editor.changed = false;
+    return true;
+}
+
+// ---- Header readers and the last-test date --------------------------------------------
+
+QString FileWDU_GetFormatVersion(const QString &path)
+{
+    QStringList lines;
+    QString error;
+    FileFailure failure;
+    if (!readHeadLines(path, 1, &lines, &error))
+        failure = File_Failure(path, error, false);
+    else if (lines.isEmpty())
+        failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
+    else if (lines.first().size() >= 2 && lines.first().at(1) == QLatin1Char('v'))
+        return lines.first().mid(2, 4);
+    else
+        return QStringLiteral("0.00");
+    Error_Report(QStringLiteral("Ermitteln der Formatversion fehlgeschlagen."),
+                 propModule("FileWDU_GetFormatVersion", path),
+                 QStringLiteral("Die Datei \"%1\" besitzt ein ungültiges Format oder ist defekt.\r\n").arg(path)
+                     + failure.details() + QLatin1Char('.'),
+                 0);
+    return QString();
+}
+
+QString FileWDU_GetPropDescription(const QString &path)
+{
+    return headerProperty(path, 3, "FileWDU_GetPropDescription");
+}
+
+QString FileWDU_GetPropIntro(const QString &path)
+{
+    return headerProperty(path, 4, "FileWDU_GetPropIntro");
+}
+
+bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArray *out, QString *error)
+{
+    const QByteArray newDate = Text_ToCp1252(date);
+    if (newDate.size() != 10) {
+        *error = QStringLiteral("Ungültiges Datum \"%1\"").arg(date);
+        return false;
+    }
+    const qsizetype firstEnd = file.indexOf('\n');
+    if (firstEnd < 0) {
+        *error = QStringLiteral("Einlesen hinter Dateiende");
+        return false;
+    }
+    const qsizetype start = firstEnd + 1;
+    qsizetype end = file.indexOf('\n', start);
+    if (end < 0)
+        end = file.size();
+    if (end > start && file.at(end - 1) == '\r')
+        --end;
+    // Line 2 must be the quoted "i0" line with room for a date before its closing quote.
+    const QByteArrayView line(file.constData() + start, end - start);
+    if (!line.startsWith("\"i0;") || !line.endsWith("\"") || line.size() < 4 + 10 + 1) {
+        *error = QStringLiteral("Zeile 2 ist keine gültige Kopfzeile");
+        return false;
+    }
+    *out = file;
+    out->replace(end - 11, 10, newDate);
+    return true;
+}
+
+void FileWDU_ChangePropLastTest(const QString &path, const QString &date)
+{
+    const QString module = QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + path + QStringLiteral(", ") + date
+                           + QLatin1Char(')');
+    File_DeactivateReadOnly(path);
+    FileFailure failure;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        failure = File_Failure(path, f.errorString(), false);
+    } else {
+        const QByteArray bytes = f.readAll();
+        f.close();
+        QByteArray changed;
+        QString error;
+        if (!Unit_ReplaceLastTest(bytes, date, &changed, &error)) {
+            failure = File_DamagedContent(error);
+        } else if (File_IsReadOnly(path)) {
+            failure = File_Failure(path, QString(), true);
+        } else {
+            const TextFileResult w = TextFile_WriteAll(path, changed);
+            if (w.ok)
+                return;
+            failure = File_Failure(path, w.error, true);
+        }
+    }
+    Error_Report(QStringLiteral("Fehler beim Aktualisieren der Datei."), module, failure.details(), 0);
+}

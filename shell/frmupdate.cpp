@@ -1,0 +1,95 @@
+#include "shell/frmupdate.h"
+
+#include "lessonfiles/unitfile.h"
+#include "shell/appinfo.h"
+#include "shell/guitwips.h"
+#include "shell/guiwindows.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QUrl>
+
+frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmUpdate"));
+    setWindowTitle(QStringLiteral("Wendrel Update"));
+    setModal(true);
+    setFixedSize(404, 173);
+
+    auto *head = new QWidget(this);
+    head->setGeometry(0, 0, 405, 77);
+    head->setAutoFillBackground(true);
+    QPalette white = head->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    head->setPalette(white);
+
+    auto *icon = new QLabel(head);
+    icon->setGeometry(8, 8, 32, 32);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
+    icon->setAccessibleName(QStringLiteral("Update"));
+
+    QFont bold = font();
+    bold.setBold(true);
+
+    LBLLabel[1] = new QLabel(title.isEmpty() ? QStringLiteral("Neue Version von Wendrel") : title, head);
+    LBLLabel[1]->setFont(bold);
+    LBLLabel[1]->setGeometry(48, 6, 348, 18);
+
+    LBLLabel[0] = new QLabel(text.isEmpty() ? QStringLiteral("Damit Wendrel immer auf dem aktuellen Stand ist und somit "
+                                                             "ordnungsgemäß funktioniert und leistungsstark arbeitet, "
+                                                             "wird empfohlen, das Programm in regelmäßigen Abständen zu "
+                                                             "aktualisieren.")
+                                            : text,
+                             head);
+    LBLLabel[0]->setWordWrap(true);
+    LBLLabel[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LBLLabel[0]->setGeometry(48, 24, 348, 52);
+    QFont small = LBLLabel[0]->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    LBLLabel[0]->setFont(small);
+
+    LBLLabel[2] = new QLabel(QStringLiteral("Internet Updates"), this);
+    LBLLabel[2]->setFont(bold);
+    LBLLabel[2]->setGeometry(8, 84, 388, 17);
+
+    LBLLabel[3] = new QLabel(QStringLiteral("Updates sind kostenlos auf der Wendrel-Homepage erhältlich:"), this);
+    LBLLabel[3]->setGeometry(8, 102, 388, 17);
+
+    const QString home = AppInfo_Homepage();
+    LBLLabel[4] = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: blue; font-weight: bold; "
+                                            "text-decoration: none;\">%1</a>")
+                                 .arg(home.toHtmlEscaped()),
+                             this);
+    LBLLabel[4]->setAlignment(Qt::AlignCenter);
+    LBLLabel[4]->setGeometry(8, 120, 388, 17);
+    LBLLabel[4]->setTextFormat(Qt::RichText);
+    LBLLabel[4]->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    LBLLabel[4]->setCursor(Qt::PointingHandCursor);
+    LBLLabel[4]->setAccessibleName(home);
+    connect(LBLLabel[4], &QLabel::linkActivated, this,
+            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+
+    for (size_t i = 0; i < LBLLabel.size(); ++i)
+        LBLLabel[i]->setObjectName(QStringLiteral("LBLLabel_%1").arg(i));
+
+    cmdAction[0] = new QPushButton(QStringLiteral("&Schließen"), this);
+    cmdAction[0]->setObjectName(QStringLiteral("cmdAction_0"));
+    cmdAction[0]->setGeometry(308, 142, 88, 25);
+    cmdAction[0]->setDefault(true);
+    connect(cmdAction[0], &QPushButton::clicked, this, &QDialog::accept);
+
+    centreOnScreen(this);
+}
+
+void frmUpdate::install()
+{
+    Files_SetFormatConflictWindow([](const QString &title, const QString &text) {
+        FloatingWindowsAside aside;
+        frmUpdate window(Gui_DialogParent(), title, text);
+        window.exec();
+    });
+}

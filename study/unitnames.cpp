@@ -1,0 +1,29 @@
+#include "study/unitnames.h"
+
+QString Study_ShortUnitPath(const QString &relativePath)
+{
+    if (relativePath.size() > 40)
+        return QLatin1String("...") + relativePath.right(37);
+    return relativePath;
+}
+
+QString Study_ChosenUnitName(const QString &relativePath, bool onlyUnknown)
+{
+    QString name = Study_ShortUnitPath(relativePath);
+    name.chop(4);
+    if (onlyUnknown)
+        name += QLatin1Char('*');
+    return name;
+}
+
+QString Study_ResultUnitName(const QString &relativePath)
+{
+    QString name = Study_ShortUnitPath(relativePath);
+    if (name.endsWith(QLatin1String(".wdu"))) {
+        name.chop(4);
+    } else if (name.endsWith(QLatin1String(".wd1"))) {
+        name.chop(4);
+        name += QLatin1Char('*');
+    }
+    return name;
+}

@@ -1,0 +1,216 @@
+// Conversion of old unit files: the converted file, files left alone, files that cannot
+// be converted, the search for unit files, the backup copy, and a killed rewrite.
+
+#include "crashtest.h"
+#include "lessonfiles/conversion.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/records.h"
+#include "shell/textfile.h"
+#include "tests/common/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+QByteArray quotedLines(const QStringList &lines)
+{
+    QByteArray out;
+    for (const QString &l : lines)
+        out += Text_QuotedLine(l);
+    return out;
+}
+
+QString put(const QString &rel, const QByteArray &bytes)
+{
+    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeBytes(path, bytes);
+    return path;
+}
+
+} // namespace
+
+class TestConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void convertsOldFile();
+    void leavesOtherFilesAlone_data();
+    void leavesOtherFilesAlone();
+    void refusesDamagedOldFile_data();
+    void refusesDamagedOldFile();
+    void findUnitFiles();
+    void backup();
+    void percent_data();
+    void percent();
+    void rewriteSurvivesKill();
+};
+
+void TestConversion::convertsOldFile()
+{
+    TestEnv env;
+    const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
+    // Leading empty lines are dropped, and so is an empty line at the very end.
+    const QString path = put(QStringLiteral("Anna/alt.wdu"), "\r\n\r\n" + old + "\r\n");
+    QFile::setPermissions(path, QFile::ReadOwner);
+    FileWDU_ConvertToRecentVersion(path);
+    QCOMPARE(ConvertedCount, 1);
+    const QByteArray expected = quotedLines({ "v1.00", "i0;" + Unit_Today() + ";3;00.00.0000", "i1;", "i2;" }) + old;
+    QCOMPARE(readBytes(path), expected);
+
+    // The converted file reads as the same entries.
+    const UnitReadResult r = Unit_ReadFile(path, QStringLiteral("1.00"));
+    QCOMPARE(r.vocs[0].SubItems[0].Native, QStringLiteral("Zuhause"));
+    QCOMPARE(r.vocs[1].Foreign, QStringLiteral("tree"));
+
+    // A second pass finds a current file and leaves it alone.
+    FileWDU_ConvertToRecentVersion(path);
+    QCOMPARE(ConvertedCount, 1);
+    QCOMPARE(readBytes(path), expected);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::leavesOtherFilesAlone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("current file") << readBytes(testData("lessonfiles/example.wdu"));
+    QTest::addRow("older header version") << quotedLines({ "v0.50", "i0;01.01.2000;0;00.00.0000", "i1;", "i2;" });
+    QTest::addRow("empty file") << QByteArray();
+    QTest::addRow("only line ends") << QByteArray("\r\n\r\n");
+}
+
+void TestConversion::leavesOtherFilesAlone()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnv env;
+    const QString path = put(QStringLiteral("Anna/x.wdu"), bytes);
+    FileWDU_ConvertToRecentVersion(path);
+    QCOMPARE(ConvertedCount, 0);
+    QCOMPARE(readBytes(path), bytes);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::refusesDamagedOldFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("detail");
+    QTest::addRow("empty line in the middle")
+        << quotedLines({ "1<;>M<;>a<;>A<;><;>" }) + "\r\n" + quotedLines({ "2<;>M<;>b<;>B<;><;>" })
+        << "Fehler 62: Zeile 2 ist leer oder unvollständig";
+    QTest::addRow("line of one character") << quotedLines({ "1<;>M<;>a<;>A<;><;>" }) + "x\r\n"
+                                           << "Fehler 62: Zeile 2 ist leer oder unvollständig";
+    QTest::addRow("unquoted line") << QByteArray("1<;>M<;>a<;>A<;><;>\r\n")
+                                   << "Fehler 62: Zeile 1 ist leer oder unvollständig";
+    QTest::addRow("cut off at the end") << quotedLines({ "1<;>M<;>a<;>A<;><;>" }) + "\"2<;>M<;>b"
+                                        << "Fehler 62: Zeile 2 ist leer oder unvollständig";
+}
+
+void TestConversion::refusesDamagedOldFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, detail);
+    TestEnv env;
+    const QString path = put(QStringLiteral("Anna/kaputt.wdu"), bytes);
+    FileWDU_ConvertToRecentVersion(path);
+    QCOMPARE(ConvertedCount, 0);
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("Fehler beim Konvertieren vom Format 0.00")));
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("Module1_FileWDU_ConvertFrom000(") + path + ")"));
+    QVERIFY2(env.reports[0].entry.contains(detail), qPrintable(env.reports[0].entry));
+    QVERIFY(!env.reports[0].fatal);
+    env.reports.clear();
+
+    // A file that cannot be read at all has its own report.
+    FileWDU_ConvertToRecentVersion(path + QStringLiteral(".missing"));
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("Konvertieren fehlgeschlagen.")));
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("ist fehlgeschlagen:\r\nFehler 53: Datei nicht gefunden")));
+    env.reports.clear();
+}
+
+void TestConversion::findUnitFiles()
+{
+    TestEnv env;
+    put(QStringLiteral("top.wdu"), "x"); // directly in the users folder: not collected
+    put(QStringLiteral("Anna/b.wdu"), "x");
+    put(QStringLiteral("Anna/a.wdu"), "x");
+    put(QStringLiteral("Anna/a.wd1"), "x");
+    put(QStringLiteral("Anna/Eng/Verben/c.wdu"), "x");
+    put(QStringLiteral("Anna/options/o.wdu"), "x");
+    put(QStringLiteral("Bert/.versteckt/.d.wdu"), "x");
+    put(QStringLiteral("Bert/notes.txt"), "x");
+    const QString u = AppInfo.usersDir + QLatin1Char('/');
+    QCOMPARE(Convert_FindUnitFiles(AppInfo.usersDir),
+             QStringList({ u + "Anna/a.wdu", u + "Anna/b.wdu", u + "Anna/Eng/Verben/c.wdu", u + "Anna/options/o.wdu",
+                           u + "Bert/.versteckt/.d.wdu" }));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::backup()
+{
+    TestEnv env;
+    put(QStringLiteral("Anna/Eng/a.wdu"), "alt");
+    put(QStringLiteral("Anna/options/DataTends.dat"), "v1.00\r\n");
+    put(QStringLiteral("Bert/.hidden"), "h");
+    const QDateTime when(QDate(2002, 7, 14), QTime(18, 55, 2));
+    QCOMPARE(Convert_BackupFolderName(when), QStringLiteral("Backup [14.07.2002 - 18.55.02]"));
+    QString folder;
+    QVERIFY(Convert_CreateBackup(AppInfo.programDir, AppInfo.usersDir, when, &folder));
+    QCOMPARE(folder, AppInfo.programDir + QStringLiteral("Backup [14.07.2002 - 18.55.02]/"));
+    QCOMPARE(readBytes(folder + QStringLiteral("Anna/Eng/a.wdu")), QByteArray("alt"));
+    QCOMPARE(readBytes(folder + QStringLiteral("Anna/options/DataTends.dat")), QByteArray("v1.00\r\n"));
+    QCOMPARE(readBytes(folder + QStringLiteral("Bert/.hidden")), QByteArray("h"));
+    // The same second again would mix two copies: refused.
+    QVERIFY(!Convert_CreateBackup(AppInfo.programDir, AppInfo.usersDir, when, &folder));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::percent_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("percent");
+    QTest::addRow("one of three") << 1 << 3 << 33;
+    QTest::addRow("two of three") << 2 << 3 << 67;
+    QTest::addRow("tie rounds to even, down") << 1 << 8 << 12; // 12.5
+    QTest::addRow("tie rounds to even, up") << 3 << 8 << 38; // 37.5
+    QTest::addRow("all") << 5 << 5 << 100;
+    QTest::addRow("no maximum") << 0 << 0 << 100;
+}
+
+void TestConversion::percent()
+{
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    QFETCH(int, percent);
+    QCOMPARE(Convert_Percent(value, maximum), percent);
+}
+
+void TestConversion::rewriteSurvivesKill()
+{
+    TestEnv env;
+    QStringList lines;
+    for (int i = 1; i <= 30000; ++i)
+        lines << QStringLiteral("%1<;>M<;>Wort %1 äöü<;>word %1<;><;>").arg(i);
+    const QByteArray old = quotedLines(lines);
+    const QByteArray converted
+        = quotedLines({ "v1.00", "i0;" + Unit_Today() + ";30000;00.00.0000", "i1;", "i2;" }) + old;
+    const QString path = AppInfo.usersDir + QStringLiteral("/alt.wdu");
+    int killedEarly = 0;
+    for (int delay : crashDelays()) {
+        QVERIFY(writeBytes(path, old));
+        QVERIFY(killDuring([&] { FileWDU_ConvertToRecentVersion(path); }, delay));
+        const QByteArray after = readBytes(path);
+        QVERIFY2(after == old || after == converted, qPrintable(QStringLiteral("delay %1").arg(delay)));
+        killedEarly += after == old ? 1 : 0;
+    }
+    qInfo("conversion killed before completion in %d of %d rounds", killedEarly, int(crashDelays().size()));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+QTEST_GUILESS_MAIN(TestConversion)
+#include "tst_conversion.moc"

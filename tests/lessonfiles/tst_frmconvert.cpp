@@ -1,0 +1,189 @@
+// The conversion window driven like a user would, and the update window the unit reader
+// shows for a unit of a newer format.
+
+#include "lessonfiles/frmconvert.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/frmupdate.h"
+#include "shell/records.h"
+#include "shell/textfile.h"
+#include "tests/common/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString put(const QString &rel, const QByteArray &bytes)
+{
+    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeBytes(path, bytes);
+    return path;
+}
+
+QStringList statusLines(const FRMConvert &w)
+{
+    return w.txtStatus->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestFrmConvert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout();
+    void convertsTree();
+    void runWithoutUnits();
+    void statusBoxStartsAfresh();
+    void formatConflictShowsUpdateWindow();
+};
+
+void TestFrmConvert::layout()
+{
+    TestEnv env;
+    FRMConvert w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Konvertieren der Daten"));
+    QCOMPARE(w.size(), QSize(404, 299));
+    QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(w.LBLLabel[1]->text(), QStringLiteral("Konvertierung der Stammdaten"));
+    QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Starten"));
+    QCOMPARE(w.cmdAction[1]->text(), QStringLiteral("&Abbrechen"));
+    QCOMPARE(w.Label[1]->text(), QStringLiteral("0% fertig"));
+    QCOMPARE(statusLines(w), QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
+                                           "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
+                                           "dauern, ist aber nur einmalig nötig." }));
+    // "&Abbrechen" closes the window before the start.
+    w.show();
+    QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::convertsTree()
+{
+    TestEnv env;
+    const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
+    const QByteArray current = readBytes(testData("lessonfiles/example.wdu"));
+    put(QStringLiteral("Anna/alt.wdu"), old);
+    put(QStringLiteral("Anna/Eng/Verben/alt2.wdu"), old);
+    put(QStringLiteral("Anna/alt.wd1"), old); // companion files are not converted
+    put(QStringLiteral("Anna/neu.wdu"), current);
+    put(QStringLiteral("Bert/.versteckt/alt3.wdu"), old);
+
+    FRMConvert w;
+    w.show();
+    QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
+
+    const QStringList lines = statusLines(w);
+    QCOMPARE(lines.size(), 8);
+    QCOMPARE(lines[0], QStringLiteral("Erstelle Sicherungskopie der Daten..."));
+    QVERIFY(lines[1].startsWith(QStringLiteral("Sicherungskopie erstellt in \"") + AppInfo.programDir
+                                + QStringLiteral("Backup [")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("]/\"!")));
+    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "4 Dateien gefunden.",
+                                         "Anna/alt.wdu", "Anna/Eng/Verben/alt2.wdu", "Bert/.versteckt/alt3.wdu",
+                                         "3 Dateien konvertiert." }));
+    QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
+    QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    QCOMPARE(w.cmdAction[0]->text(), QStringLiteral("&Weiter"));
+    QVERIFY(w.cmdAction[0]->isEnabled());
+    QVERIFY(!w.cmdAction[1]->isEnabled());
+    QCOMPARE(ConvertedCount, 0);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    QVERIFY(readBytes(AppInfo.usersDir + "/Anna/alt.wdu").startsWith("\"v1.00\"\r\n"));
+    QCOMPARE(readBytes(AppInfo.usersDir + "/Anna/alt.wd1"), old);
+    QCOMPARE(readBytes(AppInfo.usersDir + "/Anna/neu.wdu"), current);
+    // The backup holds the files as they were before.
+    const QString backup = lines[1].mid(29, lines[1].size() - 29 - 2);
+    QCOMPARE(readBytes(backup + "Anna/Eng/Verben/alt2.wdu"), old);
+    QCOMPARE(readBytes(backup + "Bert/.versteckt/alt3.wdu"), old);
+
+    QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::runWithoutUnits()
+{
+    TestEnv env;
+    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
+    FRMConvert w;
+    w.show();
+    QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
+    const QStringList lines = statusLines(w);
+    QCOMPARE(lines.mid(2), QStringList({ "Suche und konvertiere Lektionsdateien...", "0 Dateien gefunden.",
+                                         "0 Dateien konvertiert." }));
+    QCOMPARE(w.Label[1]->text(), QStringLiteral("100%"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::statusBoxStartsAfresh()
+{
+    TestEnv env;
+    FRMConvert w;
+    const QString line(99, QLatin1Char('x'));
+    for (int i = 0; i < 600; ++i)
+        w.Status_Print(line);
+    const qsizetype length = w.txtStatus->toPlainText().size();
+    QVERIFY2(length <= 24000 + 101, qPrintable(QString::number(length)));
+    QVERIFY(length > 0);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFrmConvert::formatConflictShowsUpdateWindow()
+{
+    TestEnv env;
+    Users.assign(2, UserRecord());
+    Users[1].name = QStringLiteral("Anna");
+    AppState.userIndex = 1;
+    const QString path = put(QStringLiteral("Anna/neu.wdu"), Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
+    frmUpdate::install();
+    int editorClosed = 0;
+    Files_SetEditorCloseHook([&] { ++editorClosed; });
+
+    QString title, text, caption;
+    bool closedByButton = false;
+    int editorClosedWhileShown = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto *w = qobject_cast<frmUpdate *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        editorClosedWhileShown = editorClosed;
+        caption = w->windowTitle();
+        title = w->LBLLabel[1]->text();
+        text = w->LBLLabel[0]->text();
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+        closedByButton = !w->isVisible();
+    });
+    QCOMPARE(Files_LoadUnit(path), UnitLoad::FormatConflict);
+    Files_SetFormatConflictWindow(nullptr);
+    Files_SetEditorCloseHook(nullptr);
+
+    QCOMPARE(caption, QStringLiteral("Wendrel Update"));
+    QCOMPARE(title, QStringLiteral("Format-Versionskonflikt"));
+    QCOMPARE(text, QStringLiteral("Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von "
+                                  "dieser Wendrel-Version unterstützt wird. Bitte aktualisieren Sie Ihre "
+                                  "Wendrel-Version, indem Sie ein Update installieren."));
+    QVERIFY(closedByButton);
+    QCOMPARE(editorClosedWhileShown, 0); // the editor closes after the window
+    QCOMPARE(editorClosed, 1);
+
+    // Opened from the settings page it keeps its own texts.
+    frmUpdate plain;
+    QCOMPARE(plain.LBLLabel[1]->text(), QStringLiteral("Neue Version von Wendrel"));
+    QVERIFY(plain.LBLLabel[4]->text().contains(QStringLiteral("https://wendrel.example.org")));
+    QCOMPARE(plain.size(), QSize(404, 173));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+QTEST_MAIN(TestFrmConvert)
+#include "tst_frmconvert.moc"
