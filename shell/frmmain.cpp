@@ -13,6 +13,7 @@
 #include "shell/records.h"
 #include "shell/settings.h"
 #include "shell/status.h"
+#include "study/studysettings.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -411,6 +412,8 @@ void FRMMain::buildTestPage(QGroupBox *page)
     lstListFiles[0] = new QListWidget(unit);
     lstListFiles[0]->setGeometry(12, 20, 301, 69);
     lstListFiles[0]->addItem(QStringLiteral("<keine ausgewählt>"));
+    connect(lstListFiles[0], &QListWidget::itemClicked, this,
+            [this] { CMDAction[19]->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
     CMDAction[7] = button(unit, QStringLiteral("&Hinzu..."), 12, 93, 85, 23);
     CMDAction[19] = button(unit, QStringLiteral("&Entfernen"), 104, 93, 85, 23);
     CMDAction[19]->setEnabled(false);
@@ -921,6 +924,13 @@ void FRMMain::CMDAction_Click(int index)
     case 17:
     case 18:
         break; // the crossword page's buttons do nothing
+    case 19:
+        // "&Entfernen" is enabled only after a click into a filled list, so a row is
+        // selected; the only entry empties the list.
+        TestUnits_Remove(qMax(0, lstListFiles[0]->currentRow()));
+        CMDAction[19]->setEnabled(false);
+        Settings_ShowSelectedUnit();
+        break;
     default:
         focusOnGrid = runPendingCommand(index);
         break;

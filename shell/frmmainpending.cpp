@@ -1,10 +1,13 @@
-// Stand-ins for the work of the subsystems that the main window's dispatchers call but
-// that are built elsewhere (editor, lesson manager, study panes, option sets, update
-// window, built-in collection). Each subsystem replaces its part of this file.
+// The main window's calls into the work of other subsystems: the unit display of the
+// study pages and the update window, and stand-ins for what is still to come (editor,
+// lesson manager, option-set lists, the study run, the built-in collection). Each
+// subsystem replaces its stand-in here.
 
 #include "shell/frmmain.h"
 
+#include "shell/frmupdate.h"
 #include "shell/records.h"
+#include "study/studysettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,21 +17,17 @@
 void FRMMain::Settings_ShowSelectedUnit()
 {
     if (AppState.mode == 2) {
-        const bool chosen = !LearnUnit.Path.isEmpty();
-        lblLabel[3]->setText(chosen ? LearnUnit.Path : QStringLiteral("<keine ausgewählt>"));
-        CMDAction[10]->setEnabled(chosen);
+        lblLabel[3]->setText(LearnUnit_DisplayText());
+        CMDAction[10]->setEnabled(!LearnUnit.Path.isEmpty());
     } else if (AppState.mode == 3) {
-        const bool chosen = !(TestUnits.size() == 1 && TestUnits[0].Path.isEmpty());
         lstListFiles[0]->clear();
-        if (chosen) {
-            for (const TestUnit &u : TestUnits)
-                lstListFiles[0]->addItem(u.Path);
-        } else {
-            lstListFiles[0]->addItem(QStringLiteral("<keine ausgewählt>"));
+        lstListFiles[0]->addItems(TestUnits_DisplayLines());
+        const bool chosen = !TestUnits_IsEmpty();
+        CMDAction[6]->setEnabled(chosen);
+        if (!chosen) {
             CMDAction[7]->setEnabled(true);
             CMDAction[19]->setEnabled(false);
         }
-        CMDAction[6]->setEnabled(chosen);
     }
 }
 
@@ -63,6 +62,8 @@ void FRMMain::Editor_StatusOutPut_FileName()
 
 void FRMMain::openUpdateWindow()
 {
+    frmUpdate window(this);
+    window.exec();
 }
 
 bool FRMMain::openCollectionImport()

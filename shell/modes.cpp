@@ -1,6 +1,7 @@
 #include "shell/modes.h"
 
 #include "shell/records.h"
+#include "study/studysettings.h"
 
 #include <array>
 
@@ -43,7 +44,7 @@ void Mode_LeaveStudy(int current, int next)
     if (current == next)
         return;
     if (current == 3)
-        TestUnits.assign(1, TestUnit());
+        TestUnits_Clear();
     else if (current == 2)
         LearnUnit = TestUnit();
 }
