@@ -9,10 +9,9 @@
 #include <QWidget>
 #include <functional>
 
-class SideButton : public QWidget
-{
+class SideButton : public QWidget {
 public:
-    SideButton(int index, QWidget *parent);
+    SideButton(int index, QWidget* parent);
 
     void setLook(SideLook look);
     SideLook look() const { return m_look; }
@@ -23,9 +22,9 @@ public:
     std::function<void(int)> onMouseUp;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     int m_index;

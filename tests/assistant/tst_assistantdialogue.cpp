@@ -5,8 +5,7 @@
 
 #include <QtTest>
 
-class TestAssistantDialogue : public QObject
-{
+class TestAssistantDialogue : public QObject {
     Q_OBJECT
 private slots:
     void views_data();
@@ -23,10 +22,14 @@ void TestAssistantDialogue::views_data()
     QTest::addColumn<QString>("nav1");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("caption");
-    QTest::addRow("start page") << 0 << 0 << "" << "" << 97 << "Assistent";
-    QTest::addRow("first page") << 1 << 0 << "Weiter >" << "Themen" << 121 << "Assistent (Seite 1/12)";
-    QTest::addRow("second page") << 1 << 1 << "Weiter >" << "< Zurück" << 121 << "Assistent (Seite 2/12)";
-    QTest::addRow("last page") << 1 << 11 << "Themen" << "< Zurück" << 121 << "Assistent (Seite 12/12)";
+    QTest::addRow("start page") << 0 << 0 << ""
+                                << "" << 97 << "Assistent";
+    QTest::addRow("first page") << 1 << 0 << "Weiter >"
+                                << "Themen" << 121 << "Assistent (Seite 1/12)";
+    QTest::addRow("second page") << 1 << 1 << "Weiter >"
+                                 << "< Zurück" << 121 << "Assistent (Seite 2/12)";
+    QTest::addRow("last page") << 1 << 11 << "Themen"
+                               << "< Zurück" << 121 << "Assistent (Seite 12/12)";
 }
 
 void TestAssistantDialogue::views()
@@ -59,8 +62,8 @@ void TestAssistantDialogue::texts()
     QVERIFY(first[1].startsWith(QStringLiteral(" Mit dem \"X\" rechts oben")));
     QCOMPARE(Assistant_Text(1, 4).split(QStringLiteral("\r\n")).size(), 2);
     QVERIFY(Assistant_Text(1, 7).contains(QStringLiteral("Insgestamt bietet Wendrel")));
-    QVERIFY(Assistant_Text(1, 10).contains(QStringLiteral("führt: ") + AppInfo_Homepage()
-                                           + QStringLiteral(". Dort finden Sie")));
+    QVERIFY(Assistant_Text(1, 10).contains(
+        QStringLiteral("führt: ") + AppInfo_Homepage() + QStringLiteral(". Dort finden Sie")));
     QVERIFY(Assistant_Text(1, 11).endsWith(QStringLiteral("per eMail: ") + AppInfo_SupportAddress()));
     for (int p = 0; p < 12; ++p)
         QVERIFY2(!Assistant_Text(1, p).isEmpty(), qPrintable(QString::number(p)));

@@ -4,8 +4,7 @@
 
 #include <QtTest>
 
-class TestKeys : public QObject
-{
+class TestKeys : public QObject {
     Q_OBJECT
 private slots:
     void virtualKeys_data();

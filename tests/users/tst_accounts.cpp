@@ -14,7 +14,7 @@
 
 namespace {
 
-UserRecord makeUser(const QString &name, const QString &password, int fontSize)
+UserRecord makeUser(const QString& name, const QString& password, int fontSize)
 {
     UserRecord u;
     u.name = name;
@@ -23,15 +23,14 @@ UserRecord makeUser(const QString &name, const QString &password, int fontSize)
     u.assistantActive = 1;
     u.helpTextsActive = 0;
     u.buttonHelpActive = 1;
-    for (FontSetting &f : u.fonts)
+    for (FontSetting& f : u.fonts)
         f = FontSetting { QStringLiteral("Arial"), 1, 0, fontSize };
     return u;
 }
 
 } // namespace
 
-class TestAccounts : public QObject
-{
+class TestAccounts : public QObject {
     Q_OBJECT
 private slots:
     void loginCheck_data();
@@ -55,18 +54,30 @@ void TestAccounts::loginCheck_data()
     QTest::addColumn<int>("index");
     const int in = int(LoginCheck::LoggedIn), wrong = int(LoginCheck::WrongPassword),
               invalid = int(LoginCheck::InvalidName), fresh = int(LoginCheck::NewAccount);
-    QTest::addRow("exact name and password") << "Anna" << "geheim" << in << 1;
-    QTest::addRow("trailing and leading blanks") << "  Anna " << "geheim" << in << 1;
-    QTest::addRow("other case is another account") << "anna" << "x1" << in << 2;
-    QTest::addRow("wrong password") << "Anna" << "Geheim" << wrong << 1;
-    QTest::addRow("empty password") << "Anna" << "" << wrong << 1;
-    QTest::addRow("unknown name") << "Bert" << "pw" << fresh << 0;
-    QTest::addRow("unknown name in other case") << "ANNA" << "pw" << fresh << 0;
-    QTest::addRow("slash") << "a/b" << "pw" << invalid << 0;
-    QTest::addRow("colon") << "a:b" << "pw" << invalid << 0;
-    QTest::addRow("dot") << "." << "pw" << invalid << 0;
-    QTest::addRow("dot dot") << ".." << "pw" << invalid << 0;
-    QTest::addRow("only blanks") << "   " << "pw" << invalid << 0;
+    QTest::addRow("exact name and password") << "Anna"
+                                             << "geheim" << in << 1;
+    QTest::addRow("trailing and leading blanks") << "  Anna "
+                                                 << "geheim" << in << 1;
+    QTest::addRow("other case is another account") << "anna"
+                                                   << "x1" << in << 2;
+    QTest::addRow("wrong password") << "Anna"
+                                    << "Geheim" << wrong << 1;
+    QTest::addRow("empty password") << "Anna"
+                                    << "" << wrong << 1;
+    QTest::addRow("unknown name") << "Bert"
+                                  << "pw" << fresh << 0;
+    QTest::addRow("unknown name in other case") << "ANNA"
+                                                << "pw" << fresh << 0;
+    QTest::addRow("slash") << "a/b"
+                           << "pw" << invalid << 0;
+    QTest::addRow("colon") << "a:b"
+                           << "pw" << invalid << 0;
+    QTest::addRow("dot") << "."
+                         << "pw" << invalid << 0;
+    QTest::addRow("dot dot") << ".."
+                             << "pw" << invalid << 0;
+    QTest::addRow("only blanks") << "   "
+                                 << "pw" << invalid << 0;
     QTest::addRow("control character") << QStringLiteral("a\tb") << "pw" << invalid << 0;
 }
 
@@ -106,7 +117,7 @@ void TestAccounts::createdAccountDefaults()
     StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
     const int n = Account_Create(QStringLiteral("Clara"), QStringLiteral("pw"), 1);
     QCOMPARE(n, 1);
-    const UserRecord &u = Users[1];
+    const UserRecord& u = Users[1];
     QCOMPARE(u.name, QStringLiteral("Clara"));
     QVERIFY(Password_IsHash(u.password));
     QVERIFY(Password_Verify(u.password, QStringLiteral("pw")));
@@ -115,7 +126,7 @@ void TestAccounts::createdAccountDefaults()
     QCOMPARE(u.helpTextsActive, 1);
     QCOMPARE(u.buttonHelpActive, 1);
     QVERIFY(u.isNew);
-    for (const FontSetting &f : u.fonts)
+    for (const FontSetting& f : u.fonts)
         QCOMPARE(f, StandardFont);
 
     Settings_Save();
@@ -151,12 +162,18 @@ void TestAccounts::passwordChange_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("expected");
-    QTest::addRow("two characters") << "ab" << "ab" << int(PasswordChange::TooShort);
-    QTest::addRow("empty") << "" << "" << int(PasswordChange::TooShort);
-    QTest::addRow("three characters") << "abc" << "abc" << int(PasswordChange::Ok);
-    QTest::addRow("confirmation differs") << "abcd" << "abce" << int(PasswordChange::Mismatch);
-    QTest::addRow("confirmation differs in case") << "abcd" << "ABCD" << int(PasswordChange::Mismatch);
-    QTest::addRow("short wins over mismatch") << "ab" << "xy" << int(PasswordChange::TooShort);
+    QTest::addRow("two characters") << "ab"
+                                    << "ab" << int(PasswordChange::TooShort);
+    QTest::addRow("empty") << ""
+                           << "" << int(PasswordChange::TooShort);
+    QTest::addRow("three characters") << "abc"
+                                      << "abc" << int(PasswordChange::Ok);
+    QTest::addRow("confirmation differs") << "abcd"
+                                          << "abce" << int(PasswordChange::Mismatch);
+    QTest::addRow("confirmation differs in case") << "abcd"
+                                                  << "ABCD" << int(PasswordChange::Mismatch);
+    QTest::addRow("short wins over mismatch") << "ab"
+                                              << "xy" << int(PasswordChange::TooShort);
 }
 
 void TestAccounts::passwordChange()
@@ -189,8 +206,8 @@ void TestAccounts::deleteMiddleAccountMovesLaterOnesDown()
     QCOMPARE(s.value(QStringLiteral("Users/Count")).toString(), QStringLiteral("2"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Name")).toString(), QStringLiteral("C"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Fonts3.Size")).toString(), QStringLiteral("14"));
-    for (const char *field : { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive",
-                               "ButtonHelpActive" })
+    for (const char* field :
+        { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive", "ButtonHelpActive" })
         QVERIFY2(!s.contains(QStringLiteral("Users/User#3.") + QLatin1String(field)), field);
     // The font keys of the old highest number stay and are ignored.
     QCOMPARE(s.value(QStringLiteral("Users/User#3.Fonts3.Size")).toString(), QStringLiteral("14"));

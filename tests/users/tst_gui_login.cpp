@@ -15,8 +15,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,10 +28,10 @@ namespace {
 
 // Answers the password confirmation window the next time it opens; an empty text
 // cancels it.
-void confirmWhenAsked(const QString &text)
+void confirmWhenAsked(const QString& text)
 {
     QTimer::singleShot(10, [text] {
-        auto *dlg = qobject_cast<frmNewPassword *>(QApplication::activeModalWidget());
+        auto* dlg = qobject_cast<frmNewPassword*>(QApplication::activeModalWidget());
         if (!dlg) {
             confirmWhenAsked(text);
             return;
@@ -65,8 +65,7 @@ struct LoginFixture {
 
 } // namespace
 
-class TestGuiLogin : public QObject
-{
+class TestGuiLogin : public QObject {
     Q_OBJECT
 private slots:
     void layoutAndList();
@@ -169,11 +168,16 @@ void TestGuiLogin::logins_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("account"); // 0: refused with the wrong-password message
-    QTest::addRow("exact") << "Anna" << "geheim" << 1;
-    QTest::addRow("trailing blank") << "Anna " << "geheim" << 1;
-    QTest::addRow("lower-case account") << "anna" << "klein" << 2;
-    QTest::addRow("password of the other case") << "Anna" << "klein" << 0;
-    QTest::addRow("wrong case of password") << "Bert" << "BERT1" << 0;
+    QTest::addRow("exact") << "Anna"
+                           << "geheim" << 1;
+    QTest::addRow("trailing blank") << "Anna "
+                                    << "geheim" << 1;
+    QTest::addRow("lower-case account") << "anna"
+                                        << "klein" << 2;
+    QTest::addRow("password of the other case") << "Anna"
+                                                << "klein" << 0;
+    QTest::addRow("wrong case of password") << "Bert"
+                                            << "BERT1" << 0;
 }
 
 void TestGuiLogin::logins()
@@ -206,7 +210,8 @@ void TestGuiLogin::logins()
     QCOMPARE(f.main.windowTitle(), Users[size_t(account)].name + QStringLiteral(" - ") + AppInfo.caption);
     QCOMPARE(f.main.lblCaption[1]->isHidden(), Users[size_t(account)].helpTextsActive == 0);
     QCOMPARE(f.main.TimerAssist->isActive(), account == 1);
-    QVERIFY(QDir(AppInfo.usersDir + QLatin1Char('/') + Users[size_t(account)].name + QStringLiteral("/options")).exists());
+    QVERIFY(
+        QDir(AppInfo.usersDir + QLatin1Char('/') + Users[size_t(account)].name + QStringLiteral("/options")).exists());
     QVERIFY(f.main.lblStatus->text().isEmpty());
 }
 
@@ -225,9 +230,9 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(f.env.prompter.messages[0].title, QStringLiteral("Lektionen aus der Datenbank importieren"));
     QCOMPARE(f.env.prompter.messages[0].text,
-             QStringLiteral("Herzlich willkommen, Clara!\n\nAls neuer Benutzer haben Sie noch keine "
-                            "Vokabellektionen gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
-                            "Datenbank übernehmen?"));
+        QStringLiteral("Herzlich willkommen, Clara!\n\nAls neuer Benutzer haben Sie noch keine "
+                       "Vokabellektionen gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
+                       "Datenbank übernehmen?"));
     QCOMPARE(Users_Count(), 4);
     QCOMPARE(AppState.userIndex, 4);
     QCOMPARE(Users[4].name, QStringLiteral("Clara"));
@@ -281,7 +286,7 @@ void TestGuiLogin::confirmationDiffersOrCancelled()
 void TestGuiLogin::invalidNewNameRefused()
 {
     LoginFixture f;
-    for (const QString &name : { QStringLiteral(".."), QStringLiteral("   "), QStringLiteral("a\tb") }) {
+    for (const QString& name : { QStringLiteral(".."), QStringLiteral("   "), QStringLiteral("a\tb") }) {
         FRMLogin login(&f.main);
         login.Form_Load();
         login.cmbUser->setEditText(name);
@@ -355,8 +360,8 @@ void TestGuiLogin::deleteAccount()
     QVERIFY(f.env.prompter.inputs.last().masked);
     QCOMPARE(f.env.prompter.inputs.last().title, QStringLiteral("Löschen des Kontos bestätigen"));
 
-    f.env.prompter.expectInput(QStringLiteral("Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts."),
-                               QStringLiteral("klein"));
+    f.env.prompter.expectInput(
+        QStringLiteral("Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts."), QStringLiteral("klein"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden "
                                                 "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt."));
     QVERIFY(f.main.User_Delete());
