@@ -31,6 +31,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,27 @@ QSlider* slider(QWidget* parent, int x, int y, int minimum, int maximum, int val
     s->setValue(value);
     return s;
 }
+
+// A frame of option buttons, one per row, the first one selected.
+std::vector<QRadioButton*> optionFrame(QWidget* page, const QString& caption, int x, int y, int h,
+    const QStringList& captions, QGroupBox** frame = nullptr)
+{
+    QGroupBox* g = group(page, caption, x, y, 325, h);
+    std::vector<QRadioButton*> options;
+    for (const QString& c : captions)
+        options.push_back(option(g, c, 12, 18 + 18 * int(options.size())));
+    options.front()->setChecked(true);
+    if (frame)
+        *frame = g;
+    return options;
+}
+
+const QString kMotherToForeign = QStringLiteral("Muttersprache --> Fremdsprache");
+const QString kForeignToMother = QStringLiteral("Fremdsprache --> Muttersprache");
+const QStringList kDisplayCaptions { QStringLiteral("Alle"), QStringLiteral("Nur erste Bedeutung"),
+    QStringLiteral("Zufällige Bedeutung") };
+const QStringList kOrderCaptions { QStringLiteral("Zufällig (empfohlen)"), QStringLiteral("Fest vorgegebene") };
+const QString kSubItemsFollow = QStringLiteral("Nebenvokabeln immer folgend auf Hauptvokabel");
 
 // The "Hilfe" box of the learning and test pages: three numbered lines.
 QGroupBox* helpBox(QWidget* page, const QStringList& lines)
@@ -348,22 +371,17 @@ void FRMMain::buildLearningPage(QGroupBox* page)
     lblLabel[3]->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
     CMDAction[9] = button(unit, QStringLiteral("&Laden..."), 12, 46, 85, 25);
 
-    QGroupBox* dir = group(page, QStringLiteral("Lernrichtung (Ausgabereihenfolge)"), 8, 112, 325, 57);
-    OPTOption2[1] = option(dir, QStringLiteral("Fremdsprache --> Muttersprache"), 12, 18);
-    OPTOption2[0] = option(dir, QStringLiteral("Muttersprache --> Fremdsprache"), 12, 36);
-    OPTOption2[1]->setChecked(true);
-
-    QGroupBox* display = group(page, QStringLiteral("Vokabelanzeige"), 8, 176, 325, 75);
-    OPTOption2[2] = option(display, QStringLiteral("Alle"), 12, 18);
-    OPTOption2[3] = option(display, QStringLiteral("Nur erste Bedeutung"), 12, 36);
-    OPTOption2[4] = option(display, QStringLiteral("Zufällige Bedeutung"), 12, 54);
-    OPTOption2[2]->setChecked(true);
-
-    QGroupBox* order = group(page, QStringLiteral("Vokabelreihenfolge"), 8, 258, 325, 75);
-    OPTOption2[5] = option(order, QStringLiteral("Zufällig (empfohlen)"), 12, 18);
-    OPTOption2[6] = option(order, QStringLiteral("Fest vorgegebene"), 12, 36);
-    chkCheck2[1] = check(order, QStringLiteral("Nebenvokabeln immer folgend auf Hauptvokabel"), 12, 54);
-    OPTOption2[5]->setChecked(true);
+    auto dir = optionFrame(
+        page, QStringLiteral("Lernrichtung (Ausgabereihenfolge)"), 8, 112, 57, { kForeignToMother, kMotherToForeign });
+    OPTOption2[1] = dir[0];
+    OPTOption2[0] = dir[1];
+    auto display = optionFrame(page, QStringLiteral("Vokabelanzeige"), 8, 176, 75, kDisplayCaptions);
+    std::copy(display.begin(), display.end(), OPTOption2.begin() + 2);
+    QGroupBox* orderFrame = nullptr;
+    auto order = optionFrame(page, QStringLiteral("Vokabelreihenfolge"), 8, 258, 75, kOrderCaptions, &orderFrame);
+    OPTOption2[5] = order[0];
+    OPTOption2[6] = order[1];
+    chkCheck2[1] = check(orderFrame, kSubItemsFollow, 12, 54);
 
     QGroupBox* pace = group(page, QStringLiteral("Anzeigetempo"), 348, 24, 325, 99);
     OPTOption2[8] = option(pace, QStringLiteral("jede Vokabel mit \"Enter\" bestätigen"), 12, 18);
@@ -411,22 +429,17 @@ void FRMMain::buildTestPage(QGroupBox* page)
     CMDAction[19] = button(unit, QStringLiteral("&Entfernen"), 104, 93, 85, 23);
     CMDAction[19]->setEnabled(false);
 
-    QGroupBox* dir = group(page, QStringLiteral("Abfragerichtung (Ausgabe --> Eingabe)"), 8, 152, 325, 57);
-    OPTOption[0] = option(dir, QStringLiteral("Muttersprache --> Fremdsprache"), 12, 18);
-    OPTOption[1] = option(dir, QStringLiteral("Fremdsprache --> Muttersprache"), 12, 36);
-    OPTOption[0]->setChecked(true);
-
-    QGroupBox* display = group(page, QStringLiteral("Vokabelanzeige"), 8, 216, 325, 75);
-    OPTOption[2] = option(display, QStringLiteral("Alle"), 12, 18);
-    OPTOption[3] = option(display, QStringLiteral("Nur erste Bedeutung"), 12, 36);
-    OPTOption[4] = option(display, QStringLiteral("Zufällige Bedeutung"), 12, 54);
-    OPTOption[2]->setChecked(true);
-
-    QGroupBox* order = group(page, QStringLiteral("Vokabelreihenfolge"), 8, 298, 325, 75);
-    OPTOption[7] = option(order, QStringLiteral("Zufällig (empfohlen)"), 12, 18);
-    OPTOption[6] = option(order, QStringLiteral("Fest vorgegebene"), 12, 36);
-    chkCheck[0] = check(order, QStringLiteral("Nebenvokabeln immer folgend auf Hauptvokabel"), 12, 54);
-    OPTOption[7]->setChecked(true);
+    auto dir = optionFrame(page, QStringLiteral("Abfragerichtung (Ausgabe --> Eingabe)"), 8, 152, 57,
+        { kMotherToForeign, kForeignToMother });
+    OPTOption[0] = dir[0];
+    OPTOption[1] = dir[1];
+    auto display = optionFrame(page, QStringLiteral("Vokabelanzeige"), 8, 216, 75, kDisplayCaptions);
+    std::copy(display.begin(), display.end(), OPTOption.begin() + 2);
+    QGroupBox* orderFrame = nullptr;
+    auto order = optionFrame(page, QStringLiteral("Vokabelreihenfolge"), 8, 298, 75, kOrderCaptions, &orderFrame);
+    OPTOption[7] = order[0];
+    OPTOption[6] = order[1];
+    chkCheck[0] = check(orderFrame, kSubItemsFollow, 12, 54);
 
     QGroupBox* output = group(page, QStringLiteral("Ausgabe (Vokabeln)"), 8, 380, 325, 39);
     chkCheck[3] = check(output, QStringLiteral("Ungekonnte Vokabeln gegen Ende wiederholen"), 12, 16);
