@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 void ScriptedPrompter::expectMessage(const QString &textPart, MsgResult answer)
@@ -54,6 +55,9 @@ TestEnv::TestEnv()
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));
+    // QSettings works out the user's configuration folder once per process; each test's
+    // store must follow its own folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     if (QCoreApplication::applicationName() != QLatin1String("Wendrel"))
         QCoreApplication::setApplicationName(QStringLiteral("Wendrel"));
     Records_Reset();

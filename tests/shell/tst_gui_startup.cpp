@@ -4,6 +4,7 @@
 #include "shell/frmintro.h"
 #include "shell/fileutil.h"
 #include "shell/frmmain.h"
+#include "users/frmlogin.h"
 #include "shell/guiwindows.h"
 #include "shell/records.h"
 #include "testsupport.h"
@@ -124,8 +125,21 @@ void TstGuiStartup::firstStartRunsThrough()
     FRMMain *main = intro->mainWindow();
     QVERIFY(!main->isEnabled());
     QCOMPARE(main->windowTitle(), QStringLiteral("Harlund's Wendrel 0.20"));
-    QCOMPARE(main->lblStatus->text(), QStringLiteral("Programm initialisieren..."));
+    QCOMPARE(main->lblStatus->text(), QStringLiteral("> Programm initialisieren..."));
+    // The hand-over ends in the modal login window; it is closed here once seen.
+    bool loginSeen = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        if (auto *login = qobject_cast<FRMLogin *>(QApplication::activeModalWidget())) {
+            loginSeen = true;
+            QVERIFY(main->isEnabled());
+            QCOMPARE(main->lblStatus->text(), QStringLiteral("> Login ausführen..."));
+            login->done(QDialog::Rejected);
+        }
+    });
+    poll.start(20);
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(loginSeen, 3000);
     QVERIFY(main->isEnabled());
     WENDREL_VERIFY_CLEAN(env);
     delete main;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a window manager and checks, as a user would see
-# it: the splash and then the main window come up, a second start is refused while the
-# first keeps running, an ordinary end writes the settings, and a newer recorded format
+# it: the splash and then the main window come up, the login window follows, a second
+# start is refused while the first keeps running, a new account is created and used, the
+# program ends from the login window's "Be&enden" and writes the settings, and a newer recorded format
 # version ends in the fatal error window whose "&Ende" leaves the settings untouched.
 set -u
 exe=$(readlink -f "$1")
@@ -13,7 +14,7 @@ fi
 # The program must use the X server, whatever the test run sets for the other tests.
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/sysrun; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/Wendrel/Wendrel.ini
@@ -38,12 +39,13 @@ wait_window() {
     done
     return 1
 }
-# Waits up to 30 s for a child process to end; leaves its exit code in RC.
+# Waits up to 30 s for a process (a child of this shell) to end; its exit code goes to
+# $rc. Not run in a subshell: only this shell can collect its children's exit codes.
 wait_exit() {
     for _ in $(seq 1 120); do
         if ! kill -0 "$1" 2>/dev/null; then
             wait "$1"
-            RC=$?
+            rc=$?
             return 0
         fi
         sleep 0.25
@@ -75,17 +77,45 @@ second=$!
 box=$(wait_window "^Harlund's Wendrel$" "$second") || fail "no refusal message for the second instance"
 xdotool windowactivate --sync "$box" key Return
 wait_exit "$second" || fail "second instance did not end"
-[ "$RC" = 0 ] || fail "second instance exit code $RC"
+[ "$rc" = 0 ] || fail "second instance exit code $rc"
 kill -0 "$first" 2>/dev/null || fail "first instance ended"
 
-# 3. An ordinary end writes the settings.
-xdotool windowactivate --sync "$main" key alt+F4
-wait_exit "$first" || fail "program did not end"
-[ "$RC" = 0 ] || fail "exit code $RC"
-grep -q '^FileData=1.00' "$ini" || fail "settings not written: $(cat "$ini" 2>/dev/null)"
-grep -q '^Count=0' "$ini" || fail "user count not written"
+# 3. The login window; a new account with its confirmation and the welcome question.
+login=$(wait_window "^Anmeldung$") || fail "no login window"
+xdotool windowactivate --sync "$login"
+sleep 0.3
+xdotool type --delay 30 "Clara"
+xdotool key Tab
+xdotool type --delay 30 "pw1"
+xdotool key Return
+confirm=$(wait_window "^Passwort bestätigen$") || fail "no confirmation window"
+xdotool windowactivate --sync "$confirm"
+xdotool type --delay 30 "pw1"
+xdotool key Return
+welcome=$(wait_window "^Lektionen aus der Datenbank importieren$") || fail "no welcome question"
+xdotool windowactivate --sync "$welcome" key alt+n
+note=$(wait_window "^Harlund's Wendrel$") || fail "no note after the welcome question"
+xdotool windowactivate --sync "$note" key Return
+wait_window "^Clara - Harlund's Wendrel 0\.20$" >/dev/null || fail "main window does not name the user"
+grep -q '^User%231.Name=Clara' "$ini" || fail "new account not stored at once"
+grep -q 'pw1' "$ini" && fail "password stored in the clear"
 
-# 4. A newer recorded format: fatal error window, "&Ende" ends without saving.
+# 4. End of use with side button 8 (bottom of the button column of the centred panel),
+# then "Be&enden" in the login window: the program ends and writes the settings.
+xdotool mousemove $(( (1280 - 792) / 2 + 16 + 27 )) $(( (1024 - 592) / 2 + 520 + 27 )) click 1
+login=$(wait_window "^Anmeldung$") || fail "no login window after the end of use"
+xdotool windowactivate --sync "$login" key alt+e
+ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
+xdotool windowactivate --sync "$ask" key alt+j
+wait_exit "$first" || fail "program did not end"
+[ "$rc" = 0 ] || fail "exit code $rc"
+grep -q '^FileData=1.00' "$ini" || fail "settings not written: $(cat "$ini" 2>/dev/null)"
+grep -q '^Count=1' "$ini" || fail "user count not written"
+grep -q '^LastUser=1' "$ini" || fail "last user not written"
+grep -q 'pw1' "$ini" && fail "password stored in the clear"
+[ -d "$XDG_DATA_HOME/Wendrel/Users/Clara/options" ] || fail "user folders not made"
+
+# 5. A newer recorded format: fatal error window, "&Ende" ends without saving.
 printf '[VersionInfo]\nFileData=2.00\n' >"$ini"
 cp "$ini" "$work/ini.before"
 "$exe" >"$work/third.log" 2>&1 &
@@ -96,4 +126,4 @@ xdotool windowactivate --sync "$err" key alt+e
 wait_exit "$third" || fail "program did not end from the error window"
 cmp -s "$ini" "$work/ini.before" || fail "settings changed by the fatal end"
 [ "$(grep -c '"ID: Error(' "$errors")" = 1 ] || fail "errors.txt should still hold one record"
-echo "PASS: start, refusal of a second instance, ordinary end, fatal end"
+echo "PASS: start, refusal of a second instance, new account, end of use, ordinary end, fatal end"

@@ -1,0 +1,149 @@
+#include "assistant/frmassist.h"
+
+#include "assistant/assistantdialogue.h"
+#include "shell/frmmain.h"
+#include "shell/guipictures.h"
+#include "shell/guiwindows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+frmAssist::frmAssist(FRMMain* main)
+    : QWidget(main,
+        Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmAssist"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Assistent"));
+    setFixedSize(193, 209);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    setStyleSheet(QString());
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    imgAssist = new QLabel(this);
+    imgAssist->setObjectName(QStringLiteral("imgAssist"));
+    imgAssist->setGeometry(8, 8, 100, 48);
+    imgAssist->setPixmap(Gui_Picture(QStringLiteral(":/pictures/assistant.svg"), imgAssist->size()));
+    imgAssist->setAccessibleName(QStringLiteral("Assistent"));
+
+    static const char* const captions[] = { "Weiter >", "< Zurück" };
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("cmdNavigation_%1").arg(i));
+        b->setGeometry(128, 8 + 24 * i, 57, 21);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdNavigation_Click(i); });
+        cmdNavigation[size_t(i)] = b;
+    }
+
+    txtDialog = new QPlainTextEdit(this);
+    txtDialog->setObjectName(QStringLiteral("txtDialog"));
+    txtDialog->setGeometry(16, 72, 165, 97);
+    txtDialog->setReadOnly(true);
+    txtDialog->setFrameShape(QFrame::NoFrame);
+    txtDialog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDialog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette tp = txtDialog->palette();
+    tp.setColor(QPalette::Base, Qt::white);
+    tp.setColor(QPalette::Text, Qt::black);
+    txtDialog->setPalette(tp);
+    txtDialog->setPlainText(QStringLiteral("Guten Tag! Ich bin der \nAssistent."));
+
+    cmbTopics = new QComboBox(this);
+    cmbTopics->setObjectName(QStringLiteral("cmbTopics"));
+    cmbTopics->setGeometry(16, 172, 165, 22);
+    connect(cmbTopics, &QComboBox::activated, this, &frmAssist::cmbTopics_Click);
+
+    Gui_RegisterFloating(this);
+}
+
+void frmAssist::Form_Load()
+{
+    GUI_Initialize();
+    Dialogue_ListFill();
+    Assistant_SetDialogue();
+}
+
+void frmAssist::GUI_Initialize()
+{
+    // First place: to the right of the main window's panel, near its top, where it
+    // covers as little of the pages as the screen allows.
+    if (m_main && m_main->picBackground) {
+        const QRect panel(m_main->picBackground->mapToGlobal(QPoint(0, 0)), m_main->picBackground->size());
+        const QRect screen = m_main->screen() ? m_main->screen()->geometry() : QRect(0, 0, 1024, 768);
+        const int x = qMin(panel.right() + 16, screen.right() - width() - 16);
+        move(qMax(screen.left(), x), panel.top() + 48);
+    }
+    show();
+    raise();
+    if (m_main)
+        m_main->chkCheck2[0]->setChecked(true);
+}
+
+void frmAssist::Dialogue_ListFill()
+{
+    cmbTopics->clear();
+    cmbTopics->addItems(Assistant_TopicTitles());
+    m_topic = 0;
+    m_page = 0;
+}
+
+void frmAssist::Assistant_SetDialogue()
+{
+    const AssistantView v = Assistant_View(m_topic, m_page);
+    for (QPushButton* b : cmdNavigation) {
+        b->setVisible(v.navigationVisible);
+        b->setEnabled(true);
+    }
+    if (v.navigationVisible) {
+        cmdNavigation[0]->setText(v.navigation0);
+        cmdNavigation[1]->setText(v.navigation1);
+    }
+    cmbTopics->setVisible(v.topicsVisible);
+    if (v.topicsVisible)
+        cmbTopics->setCurrentIndex(-1);
+    txtDialog->resize(txtDialog->width(), v.textHeight);
+    QString text = v.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtDialog->setPlainText(text);
+    setWindowTitle(v.caption);
+}
+
+void frmAssist::cmbTopics_Click(int position)
+{
+    if (position < 0)
+        return;
+    m_topic = position + 1;
+    m_page = 0;
+    Assistant_SetDialogue();
+}
+
+void frmAssist::cmdNavigation_Click(int index)
+{
+    Assistant_Navigate(cmdNavigation[size_t(index)]->text(), &m_topic, &m_page);
+    Assistant_SetDialogue();
+}
+
+void frmAssist::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The white speech card behind the text, with its 3-pixel black border.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(9.5, 65.5, 178, 138), 10, 10);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The assistant window: a small dark-blue window that floats above the main window and
+// leads through the help pages of assistant/assistantdialogue.h without blocking the
+// program. Dialogs hide it while they are open; it keeps its page meanwhile.
+
+#include <QWidget>
+#include <array>
+
+class FRMMain;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmAssist : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAssist(FRMMain* main);
+
+    // Load: GUI_Initialize, Dialogue_ListFill, Assistant_SetDialogue.
+    void Form_Load();
+    // Shows the window on top and ticks "Assistent aktivieren" on the settings page.
+    void GUI_Initialize();
+    void Dialogue_ListFill();
+    void Assistant_SetDialogue();
+    void cmbTopics_Click(int position);
+    void cmdNavigation_Click(int index);
+
+    int topic() const { return m_topic; }
+    int page() const { return m_page; }
+
+    QLabel* imgAssist = nullptr;
+    std::array<QPushButton*, 2> cmdNavigation {};
+    QPlainTextEdit* txtDialog = nullptr;
+    QComboBox* cmbTopics = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FRMMain* m_main;
+    int m_topic = 0;
+    int m_page = 0;
+};

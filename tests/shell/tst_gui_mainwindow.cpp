@@ -1,0 +1,346 @@
+// The main window's mode dispatcher: buttons and pictures per mode, the leave rules,
+// the homepage button, the end of use, the status line and the key rule.
+
+#include "../common/testsupport.h"
+
+#include "assistant/frmassist.h"
+#include "shell/appinfo.h"
+#include "shell/frmmain.h"
+#include "shell/guishell.h"
+#include "shell/guisidebutton.h"
+#include "shell/records.h"
+#include "shell/status.h"
+#include "users/accounts.h"
+#include "users/frmlogin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A logged-in user on a fresh main window.
+struct MainFixture {
+    TestEnv env;
+    FRMMain main;
+    QStringList opened;
+    MainFixture()
+    {
+        Shell_SetOpenHook([this](const QString& a) { opened << a; });
+        Account_Create(QStringLiteral("Anna"), QStringLiteral("pw"), 0);
+        Users[1].isNew = false;
+        AppState.userIndex = 1;
+        main.resize(1024, 700);
+        main.Form_Load();
+    }
+    ~MainFixture() { Shell_SetOpenHook(nullptr); }
+    int visiblePage() const
+    {
+        int page = -1;
+        for (int j = 0; j < 6; ++j) {
+            if (main.frmFrame[size_t(j)]->isVisibleTo(&const_cast<FRMMain&>(main)))
+                page = page == -1 ? j : 99;
+        }
+        return page;
+    }
+};
+
+// Logs in through the login window as soon as one is open.
+void loginWhenAsked(const QString& name, const QString& password)
+{
+    QTimer::singleShot(10, [name, password] {
+        auto* login = qobject_cast<FRMLogin*>(QApplication::activeModalWidget());
+        if (!login) {
+            loginWhenAsked(name, password);
+            return;
+        }
+        login->cmbUser->setEditText(name);
+        login->txtPassword->setText(password);
+        login->cmdOK->click();
+    });
+}
+
+} // namespace
+
+class TestGuiMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmpty();
+    void modeButtonsAndPictures_data();
+    void modeButtonsAndPictures();
+    void sameModeAgainEmptiesEditorPath();
+    void leavingSettingsTakesTheBoxes();
+    void leavingStudyPagesForgetsUnits();
+    void helpBoxesFollowTheUserSetting();
+    void homepageButtonEndsOnCrosswordPage();
+    void endOfUseReturnsToLoginAndReopensAssistant();
+    void editorWithChangesAsksBeforeLeaving();
+    void tickingAssistantOpensIt();
+    void statusLine();
+    void escapeNeverReachesControls();
+    void commandsHideTheAssistant();
+};
+
+void TestGuiMainWindow::startsEmpty()
+{
+    MainFixture f;
+    QCOMPARE(f.visiblePage(), -1);
+    QCOMPARE(f.main.lblUser->text(), QStringLiteral("<Login>"));
+    QCOMPARE(f.main.TimerAssist->interval(), 1000);
+    QVERIFY(!f.main.TimerAssist->isActive());
+    QVERIFY(f.main.imgButton[5]->isHidden());
+    for (int j = 1; j <= 8; ++j) {
+        QCOMPARE(f.main.imgButton[size_t(j)]->pictureIndex(), 2 * j);
+        QVERIFY(!f.main.imgButton[size_t(j)]->toolTip().isEmpty());
+    }
+    QCOMPARE(f.main.imgButton[7]->toolTip(), QStringLiteral("Homepage - Harlund's Homepage: Support zu Wendrel..."));
+    QCOMPARE(f.main.frmFrame[4]->title(), QStringLiteral("Kreuzworträtsel"));
+    QCOMPARE(f.main.CMDAction[6]->text(), QStringLiteral("S&tart"));
+    QCOMPARE(f.main.CMDAction[19]->text(), QStringLiteral("&Entfernen"));
+    QCOMPARE(f.main.frmFrame[0]->geometry(), QRect(80, 16, 681, 564));
+}
+
+void TestGuiMainWindow::modeButtonsAndPictures_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int m = 1; m <= 6; ++m)
+        QTest::addRow("mode %d", m) << m;
+}
+
+void TestGuiMainWindow::modeButtonsAndPictures()
+{
+    QFETCH(int, mode);
+    MainFixture f;
+    f.main.imgButton_MouseDown(mode);
+    QCOMPARE(f.main.imgButton[size_t(mode)]->pictureIndex(), 2 * mode + 1);
+    f.main.imgButton_MouseUp(mode);
+    QCOMPARE(AppState.mode, mode);
+    QCOMPARE(f.visiblePage(), mode - 1);
+    for (int j = 1; j <= 8; ++j) {
+        const SideButton* b = f.main.imgButton[size_t(j)];
+        QCOMPARE(b->pictureIndex(), j == mode ? j + 17 : 2 * j);
+        QCOMPARE(b->isEnabled(), j != mode);
+    }
+    if (mode == 6)
+        QCOMPARE(f.main.lblInfo[1]->text(), QStringLiteral("Version ") + AppInfo.version);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::sameModeAgainEmptiesEditorPath()
+{
+    MainFixture f;
+    f.main.Mode_Switch(1);
+    AppState.editor.unitPath = QStringLiteral("Anna/Verben.wdu");
+    AppState.study.UnitPath = QStringLiteral("Anna/x.wdu");
+    f.main.Mode_Switch(1);
+    QCOMPARE(f.visiblePage(), 0);
+    QVERIFY(AppState.editor.unitPath.isEmpty());
+    QVERIFY(AppState.study.UnitPath.isEmpty());
+    QVERIFY(!f.main.imgButton[1]->isEnabled());
+}
+
+void TestGuiMainWindow::leavingSettingsTakesTheBoxes()
+{
+    MainFixture f;
+    Users[1].helpTextsActive = 1;
+    Users[1].buttonHelpActive = 1;
+    Users[1].fonts[2] = FontSetting { QStringLiteral("Arial"), 1, 1, 12 };
+    f.main.Mode_Switch(4);
+    QVERIFY(f.main.chkCheck2[2]->isChecked());
+    QCOMPARE(f.main.lblFont[2]->text(), QStringLiteral("Arial"));
+    QVERIFY(f.main.CheckFonts[4]->isChecked());
+    QVERIFY(f.main.CheckFonts[5]->isChecked());
+    QVERIFY(!f.main.CheckFonts[0]->isChecked());
+
+    f.main.chkCheck2[2]->setChecked(false);
+    f.main.chkCheck2[3]->setChecked(false);
+    QCOMPARE(Users[1].helpTextsActive, 1); // memory changes only when the page is left
+    f.main.Mode_Switch(6);
+    QCOMPARE(Users[1].helpTextsActive, 0);
+    QCOMPARE(Users[1].buttonHelpActive, 0);
+    QCOMPARE(Users[1].assistantActive, 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::leavingStudyPagesForgetsUnits()
+{
+    MainFixture f;
+    f.main.Mode_Switch(3);
+    TestUnits.assign(2, TestUnit { QStringLiteral("/x/Anna/a.wdu"), false });
+    f.main.Mode_Switch(3); // staying keeps them
+    QCOMPARE(int(TestUnits.size()), 2);
+    f.main.Mode_Switch(2);
+    QCOMPARE(int(TestUnits.size()), 1);
+    QVERIFY(TestUnits[0].Path.isEmpty());
+    LearnUnit = TestUnit { QStringLiteral("/x/Anna/b.wd1"), true };
+    f.main.Mode_Switch(4);
+    QVERIFY(LearnUnit.Path.isEmpty());
+    QVERIFY(!LearnUnit.OnlyUnknown);
+    QCOMPARE(AppState.study.UnitIndex, 0);
+}
+
+void TestGuiMainWindow::helpBoxesFollowTheUserSetting()
+{
+    MainFixture f;
+    Users[1].helpTextsActive = 0;
+    f.main.Mode_Switch(2);
+    QVERIFY(f.main.fraHelp[1]->isHidden());
+    Users[1].helpTextsActive = 1;
+    f.main.Mode_Switch(3);
+    QVERIFY(!f.main.fraHelp[0]->isHidden());
+    QCOMPARE(f.main.cmbOptionSheets[0]->currentText(), QStringLiteral("<Standard>"));
+}
+
+void TestGuiMainWindow::homepageButtonEndsOnCrosswordPage()
+{
+    MainFixture f;
+    f.main.Mode_Switch(6);
+    f.main.Mode_Switch(7);
+    QCOMPARE(f.opened, QStringList { AppInfo_Homepage() });
+    QCOMPARE(AppState.mode, 5);
+    QCOMPARE(f.visiblePage(), 4);
+    QCOMPARE(f.main.imgButton[7]->pictureIndex(), 7 + 17);
+    for (int j = 1; j <= 6; ++j) {
+        QVERIFY(f.main.imgButton[size_t(j)]->isEnabled());
+        QCOMPARE(f.main.imgButton[size_t(j)]->pictureIndex(), 2 * j);
+    }
+    // The crossword page's buttons do nothing.
+    f.main.CMDAction[15]->click();
+    f.main.CMDAction[16]->click();
+    QCOMPARE(f.visiblePage(), 4);
+    QVERIFY(!f.main.CMDAction[17]->isEnabled());
+    QVERIFY(!f.main.CMDAction[18]->isEnabled());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::endOfUseReturnsToLoginAndReopensAssistant()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.Mode_Switch(4);
+    f.main.chkCheck2[2]->setChecked(false);
+    f.main.Assistant_Open();
+    QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
+    f.main.assistant()->cmbTopics_Click(0);
+
+    loginWhenAsked(QStringLiteral("Anna"), QStringLiteral("pw"));
+    f.main.Mode_Switch(8);
+    // The settings page's boxes were taken before the end of use.
+    QCOMPARE(Users[1].helpTextsActive, 0);
+    QCOMPARE(AppState.mode, 0);
+    QCOMPARE(f.visiblePage(), -1);
+    QCOMPARE(f.main.lblUser->text(), QStringLiteral("Anna"));
+    for (int j = 1; j <= 8; ++j) {
+        QVERIFY(f.main.imgButton[size_t(j)]->isEnabled());
+        QCOMPARE(f.main.imgButton[size_t(j)]->pictureIndex(), 2 * j);
+    }
+    for (QLabel* l : f.main.lblCaption)
+        QVERIFY(l->isHidden()); // help texts are off now
+    // The assistant that was open comes back, on its start page.
+    QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
+    QCOMPARE(f.main.assistant()->topic(), 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.Mode_Switch(1);
+    f.main.picEditorGUI->show();
+    AppState.editor.changed = true;
+    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.main.Mode_Switch(3);
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Schließen bestätigen"));
+    QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
+    QCOMPARE(AppState.mode, 1);
+    QCOMPARE(f.visiblePage(), 0);
+    QVERIFY(AppState.editor.changed);
+    QCOMPARE(f.main.imgButton[1]->pictureIndex(), 18);
+    QVERIFY(!f.main.imgButton[1]->isEnabled());
+    QVERIFY(f.main.imgButton[3]->isEnabled());
+    QCOMPARE(f.main.imgButton[3]->pictureIndex(), 6);
+
+    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::Yes);
+    f.main.Mode_Switch(3);
+    QCOMPARE(AppState.mode, 3);
+    QVERIFY(!AppState.editor.changed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::tickingAssistantOpensIt()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.Mode_Switch(4);
+    QVERIFY(!f.main.assistant());
+    f.main.chkCheck2[0]->setChecked(true);
+    QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
+    f.main.assistant()->close();
+    QTRY_VERIFY(!f.main.assistant());
+    QCOMPARE(Users[1].assistantActive, 0); // closing leaves the setting alone
+    f.main.chkCheck2[0]->setChecked(false);
+    QVERIFY(!f.main.assistant()); // unticking opens nothing
+
+    // Entering the page with the user's flag on ticks the box and so opens it.
+    f.main.Mode_Switch(6);
+    Users[1].assistantActive = 1;
+    f.main.Mode_Switch(4);
+    QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
+}
+
+void TestGuiMainWindow::statusLine()
+{
+    MainFixture f;
+    Status_OutPut(QStringLiteral("Lade Lektion..."));
+    QCOMPARE(f.main.lblStatus->text(), QStringLiteral("> Lade Lektion..."));
+    Status_OutPut(QString());
+    QCOMPARE(f.main.lblStatus->text(), QString());
+}
+
+void TestGuiMainWindow::escapeNeverReachesControls()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.Mode_Switch(3);
+    QPushButton* start = f.main.CMDAction[7];
+    int clicks = 0;
+    connect(start, &QPushButton::clicked, [&clicks] { ++clicks; });
+    start->setFocus();
+    QCheckBox* box = f.main.chkCheck[0];
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Super_L);
+    QVERIFY(!box->isChecked());
+    // Other keys still arrive.
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+    QCOMPARE(clicks, 0);
+}
+
+void TestGuiMainWindow::commandsHideTheAssistant()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.Assistant_Open();
+    frmAssist* a = f.main.assistant();
+    a->cmbTopics_Click(0);
+    a->cmdNavigation_Click(0);
+    // While a command or a mode change runs, the assistant steps aside; it comes back on
+    // the page it showed.
+    f.main.CMDAction[2]->click();
+    QVERIFY(a->isVisible());
+    f.main.Mode_Switch(2);
+    QVERIFY(a->isVisible());
+    QCOMPARE(a->topic(), 1);
+    QCOMPARE(a->page(), 1);
+    QCOMPARE(a->windowTitle(), QStringLiteral("Assistent (Seite 2/12)"));
+}
+
+QTEST_MAIN(TestGuiMainWindow)
+#include "tst_gui_mainwindow.moc"

@@ -1,0 +1,118 @@
+#include "users/accounts.h"
+
+#include "shell/errorreport.h"
+#include "shell/fileutil.h"
+#include "shell/settings.h"
+#include "users/password.h"
+
+int User_GetIndex(const QString& name)
+{
+    for (int n = 1; n <= Users_Count(); ++n) {
+        if (Users[size_t(n)].name == name)
+            return n;
+    }
+    return 0;
+}
+
+QString Account_TrimmedName(const QString& typed)
+{
+    // Only blanks count here, as the login window has always done; other white space is
+    // a control character and makes the name invalid.
+    int begin = 0;
+    int end = int(typed.size());
+    while (begin < end && typed.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && typed.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return typed.mid(begin, end - begin);
+}
+
+bool Account_NameIsValid(const QString& trimmedName)
+{
+    return !trimmedName.isEmpty() && Name_IsValid(trimmedName);
+}
+
+LoginCheck Login_Check(const QString& typedName, const QString& typedPassword, int savedCredential, int* index)
+{
+    const QString name = Account_TrimmedName(typedName);
+    const int n = User_GetIndex(name);
+    if (index)
+        *index = n;
+    if (n > 0) {
+        const UserRecord& u = Users[size_t(n)];
+        if (savedCredential == n && u.savePassword == 1)
+            return LoginCheck::LoggedIn;
+        return Password_Verify(u.password, typedPassword) ? LoginCheck::LoggedIn : LoginCheck::WrongPassword;
+    }
+    return Account_NameIsValid(name) ? LoginCheck::NewAccount : LoginCheck::InvalidName;
+}
+
+void Account_SetPassword(UserRecord& user, const QString& plainPassword)
+{
+    const QString hashed = Password_Hash(plainPassword);
+    // Hashing fails only when memory runs out; the plain value then stays in memory
+    // until Settings_Save, which hashes it before anything is written.
+    user.password = hashed.isEmpty() ? plainPassword : hashed;
+}
+
+int Account_Create(const QString& trimmedName, const QString& plainPassword, int savePassword)
+{
+    UserRecord u;
+    u.name = trimmedName;
+    Account_SetPassword(u, plainPassword);
+    u.savePassword = savePassword ? 1 : 0;
+    u.assistantActive = 0;
+    u.helpTextsActive = 1;
+    u.buttonHelpActive = 1;
+    u.fonts.fill(StandardFont);
+    u.isNew = true;
+    Users.push_back(u);
+    return Users_Count();
+}
+
+PasswordChange Password_CheckChange(const QString& newPassword, const QString& confirmation)
+{
+    if (newPassword.size() < 3)
+        return PasswordChange::TooShort;
+    if (newPassword != confirmation)
+        return PasswordChange::Mismatch;
+    return PasswordChange::Ok;
+}
+
+bool Account_Delete(int k)
+{
+    const int count = Users_Count();
+    if (k < 1 || k > count)
+        return false;
+    Users.erase(Users.begin() + k);
+    const QString section = QStringLiteral("Users");
+    for (const char* field :
+        { "Name", "Password", "SavePassword", "AssistantActive", "ButtonHelpActive", "HelpTextsActive" })
+        Settings_Remove(section, QStringLiteral("User#%1.%2").arg(count).arg(QLatin1String(field)));
+    return true;
+}
+
+bool Account_DeletionConfirmed(const UserRecord& user, const QString& typed)
+{
+    return !typed.isEmpty() && Password_Verify(user.password, typed);
+}
+
+bool Users_CreateDir()
+{
+    const QString name = CurrentUser().name;
+    const QString userDir = AppInfo.usersDir + QLatin1Char('/') + name;
+    if (!Dir_Exists(userDir)) {
+        if (!System_CreateDir(AppInfo.usersDir, name)) {
+            Error_Report(QStringLiteral("Kann Benutzerverzeichnis nicht erstellen!"),
+                QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
+            return false;
+        }
+    }
+    if (Dir_Exists(userDir + QStringLiteral("/options")))
+        return true;
+    if (System_CreateDir(userDir, QStringLiteral("options")))
+        return true;
+    Error_Report(QStringLiteral("Kann Benutzeroptionsverzeichnis nicht erstellen!"),
+        QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Accounts: looking names up, checking a login, creating, re-passwording and deleting
+// accounts in the Users records, and making an account's folders. The login window,
+// the password window and the settings page's "Benutzerdaten" buttons call these rules;
+// they hold no widgets, so the rules are tested on plain records.
+//
+// Passwords are only ever kept as hashes (users/password.h). A plain value read from an
+// older store is accepted by Password_Verify and hashed by the next Settings_Save.
+
+#include "shell/records.h"
+
+#include <QString>
+
+// The number (1..Count) of the first account whose name equals `name` exactly
+// (case-sensitive, blanks significant), 0 if none.
+int User_GetIndex(const QString& name);
+
+// A name typed into the login window, as an account would be called: blanks at both
+// ends removed.
+QString Account_TrimmedName(const QString& typed);
+// True when the trimmed name may name an account (and so a folder): not empty, and
+// accepted by Name_IsValid (no / \ * " ? < > : |, not "." or "..", no control characters).
+bool Account_NameIsValid(const QString& trimmedName);
+
+enum class LoginCheck {
+    LoggedIn, // existing account, password right (or its saved credential was used)
+    WrongPassword, // existing account, wrong password
+    InvalidName, // no such account, and the name cannot make one
+    NewAccount, // no such account: the password is to be confirmed, then the account made
+};
+
+// The first step of a login: the account named by the typed name (trimmed) and whether
+// the typed password opens it. `savedCredential` is the number of the account whose
+// saved password the login window shows as a placeholder (0 when the box holds typed
+// text). `*index` receives the account's number for LoggedIn and WrongPassword.
+LoginCheck Login_Check(const QString& typedName, const QString& typedPassword, int savedCredential, int* index);
+
+// Appends a new account (number Count + 1) with the password hashed, assistant off,
+// help texts and key bars on, the four standard fonts and isNew set. Returns its number.
+int Account_Create(const QString& trimmedName, const QString& plainPassword, int savePassword);
+
+// Stores a new password (as its hash) in the record.
+void Account_SetPassword(UserRecord& user, const QString& plainPassword);
+
+enum class PasswordChange { Ok, TooShort, Mismatch };
+// The rules of the password window's change mode: at least 3 characters, and the
+// confirmation must equal the new password exactly.
+PasswordChange Password_CheckChange(const QString& newPassword, const QString& confirmation);
+
+// Removes account k (1..Count): the later accounts move down one number with all their
+// fields and fonts, the six account keys of the highest number are removed from the
+// store (its font keys stay), and Users shrinks by one. Returns false for a k outside
+// 1..Count. Settings_Save is the caller's business.
+bool Account_Delete(int k);
+
+// True when the typed text confirms the deletion of the account: it must be its
+// password. An empty text (the input box cancelled) never confirms.
+bool Account_DeletionConfirmed(const UserRecord& user, const QString& typed);
+
+// Makes sure the current user's folder and its "options" subfolder exist; reports a
+// failure fatally and returns false then.
+bool Users_CreateDir();

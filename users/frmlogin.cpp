@@ -1,0 +1,285 @@
+#include "users/frmlogin.h"
+
+#include "lessonfiles/tendencies.h"
+#include "shell/appinfo.h"
+#include "shell/frmmain.h"
+#include "shell/guipictures.h"
+#include "shell/guitwips.h"
+#include "shell/prompter.h"
+#include "shell/records.h"
+#include "shell/settings.h"
+#include "shell/status.h"
+#include "users/accounts.h"
+#include "users/frmnewpassword.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+FRMLogin::FRMLogin(FRMMain* main, QWidget* parent)
+    : QDialog(parent ? parent : main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("FRMLogin"));
+    setWindowTitle(QStringLiteral("Anmeldung"));
+    setFixedSize(258, 211);
+    setModal(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    ImgLogo = new QLabel(this);
+    ImgLogo->setObjectName(QStringLiteral("ImgLogo"));
+    ImgLogo->setGeometry(4, 4, 250, 40);
+    ImgLogo->setPixmap(Gui_Picture(QStringLiteral(":/pictures/login.svg"), ImgLogo->size()));
+    ImgLogo->setAccessibleName(QStringLiteral("Wendrel"));
+
+    lblLabels[0] = new QLabel(QStringLiteral("&Benutzername:"), this);
+    lblLabels[0]->setGeometry(16, 53, 80, 17);
+    cmbUser = new QComboBox(this);
+    cmbUser->setObjectName(QStringLiteral("cmbUser"));
+    cmbUser->setGeometry(96, 52, 155, 21);
+    cmbUser->setEditable(true);
+    cmbUser->setInsertPolicy(QComboBox::NoInsert);
+    cmbUser->setCompleter(nullptr);
+    lblLabels[0]->setBuddy(cmbUser);
+
+    lblLabels[1] = new QLabel(QStringLiteral("&Kennwort:"), this);
+    lblLabels[1]->setGeometry(16, 78, 78, 17);
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setGeometry(96, 76, 155, 21);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    lblLabels[1]->setBuddy(txtPassword);
+
+    chkPassword = new QCheckBox(QStringLiteral("Passwort speichern"), this);
+    chkPassword->setObjectName(QStringLiteral("chkPassword"));
+    chkPassword->setGeometry(96, 100, 155, 18);
+
+    lblLabels[2] = new QLabel(QStringLiteral("Als neuer Benutzer geben Sie einfach einen Benutzernamen ein, wählen ein "
+                                             "Passwort und klicken auf \"OK\"."),
+        this);
+    lblLabels[2]->setGeometry(8, 124, 244, 38);
+    lblLabels[2]->setWordWrap(true);
+    lblLabels[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(4, 171, 250, 3);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(96, 180, 76, 26);
+    cmdOK->setDefault(true);
+    cmdOK->setEnabled(false);
+    cmdClose = new QPushButton(QStringLiteral("Be&enden"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setGeometry(176, 180, 76, 26);
+    cmdClose->setAutoDefault(false);
+
+    setTabOrder(cmbUser, txtPassword);
+    setTabOrder(txtPassword, chkPassword);
+    setTabOrder(chkPassword, cmdOK);
+    setTabOrder(cmdOK, cmdClose);
+
+    // Nothing may be pasted into the name box: keys empty the clipboard first, and the
+    // box has no context menu and ignores the middle button's selection paste.
+    cmbUser->lineEdit()->installEventFilter(this);
+    cmbUser->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+
+    connect(cmbUser, &QComboBox::editTextChanged, this, &FRMLogin::cmbUser_Change);
+    connect(cmbUser, &QComboBox::activated, this, &FRMLogin::cmbUser_Change);
+    connect(txtPassword, &QLineEdit::textChanged, this, &FRMLogin::Input_Check);
+    // Typing into the box replaces the saved password it stood for.
+    connect(txtPassword, &QLineEdit::textEdited, this, [this] { m_savedCredential = 0; });
+    connect(cmdOK, &QPushButton::clicked, this, &FRMLogin::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &FRMLogin::cmdClose_Click);
+}
+
+QString FRMLogin::savedPasswordPlaceholder()
+{
+    return QString(10, QLatin1Char('*'));
+}
+
+void FRMLogin::Form_Load()
+{
+    GUI_Initialize();
+    Status_OutPut(QStringLiteral("Login ausführen..."));
+}
+
+void FRMLogin::GUI_Initialize()
+{
+    centreOnScreen(this);
+    m_loading = true;
+    for (int n = 1; n <= Users_Count(); ++n)
+        cmbUser->addItem(Users[size_t(n)].name);
+    cmbUser->setCurrentIndex(-1);
+    cmbUser->setEditText(QString());
+    m_loading = false;
+    if (LastUser >= 1 && LastUser <= Users_Count())
+        Users_LoadUserSettings(LastUser);
+    Input_Check();
+}
+
+void FRMLogin::Users_LoadUserSettings(int n)
+{
+    m_loading = true;
+    if (n != 0) {
+        const UserRecord& u = Users[size_t(n)];
+        if (cmbUser->currentText() != u.name)
+            cmbUser->setEditText(u.name);
+        chkPassword->setChecked(u.savePassword == 1);
+        if (u.savePassword == 1) {
+            txtPassword->setText(savedPasswordPlaceholder());
+            m_savedCredential = n;
+        } else {
+            txtPassword->clear();
+            m_savedCredential = 0;
+        }
+    } else {
+        chkPassword->setChecked(false);
+        txtPassword->clear();
+        m_savedCredential = 0;
+    }
+    m_loading = false;
+    Input_Check();
+}
+
+void FRMLogin::cmbUser_Change()
+{
+    if (m_loading)
+        return;
+    Users_LoadUserSettings(User_GetIndex(cmbUser->currentText()));
+}
+
+void FRMLogin::Input_Check()
+{
+    cmdOK->setEnabled(!cmbUser->currentText().isEmpty() && !txtPassword->text().isEmpty());
+}
+
+bool FRMLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmbUser->lineEdit()) {
+        if (event->type() == QEvent::KeyPress) {
+            QGuiApplication::clipboard()->clear();
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            static const QString refused = QStringLiteral("\"*/:<>?\\|");
+            if (text.size() == 1 && refused.contains(text.at(0))) {
+                Beep();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool FRMLogin::User_Valid()
+{
+    int n = 0;
+    switch (Login_Check(cmbUser->currentText(), txtPassword->text(), m_savedCredential, &n)) {
+    case LoginCheck::LoggedIn:
+        AppState.userIndex = n;
+        Users[size_t(n)].savePassword = chkPassword->isChecked() ? 1 : 0;
+        return true;
+    case LoginCheck::WrongPassword:
+        MsgBox(QStringLiteral("Das Passwort ist nicht korrekt!"), MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    case LoginCheck::InvalidName:
+        MsgBox(QStringLiteral("Der Name enthält ein oder mehrere unzulässige Zeichen:\n/ \\ * \" ? | < > :"),
+            MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    case LoginCheck::NewAccount:
+        break;
+    }
+
+    QString confirmation;
+    {
+        frmNewPassword dlg(frmNewPassword::Confirm, this);
+        dlg.Form_Load();
+        dlg.exec();
+        confirmation = dlg.confirmedText();
+    }
+    if (confirmation.isEmpty() || confirmation != txtPassword->text()) {
+        MsgBox(QStringLiteral("Das Passwort stimmt nicht mit dem vorherigen Passwort überein!\n"
+                              "Bitte versuchen Sie es erneut!"),
+            MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    const int created = Account_Create(
+        Account_TrimmedName(cmbUser->currentText()), txtPassword->text(), chkPassword->isChecked() ? 1 : 0);
+    Settings_Save();
+    AppState.userIndex = created;
+    return true;
+}
+
+void FRMLogin::cmdOK_Click()
+{
+    if (!cmdOK->isEnabled() || !User_Valid())
+        return;
+    LastUser = AppState.userIndex;
+    AppState.mode = 0;
+    AppState.editor.activeList = 0;
+
+    const UserRecord& user = CurrentUser();
+    if (m_main) {
+        m_main->setWindowTitle(user.name + QStringLiteral(" - ") + AppInfo.caption);
+        m_main->lblUser->setText(user.name);
+        for (QLabel* l : m_main->lblCaption)
+            l->setVisible(user.helpTextsActive == 1);
+    }
+    if (!Users_CreateDir())
+        return;
+    Tends_Load();
+    DetailsAreShown = false;
+    if (m_main && user.assistantActive == 1)
+        m_main->TimerAssist->start(1000);
+    Status_OutPut(QString());
+    m_closing = true;
+    accept();
+    if (m_main)
+        m_main->NewUser_Check();
+}
+
+void FRMLogin::cmdClose_Click()
+{
+    const MsgResult r = MsgBox(QStringLiteral("Wollen Sie Wendrel wirklich beenden?"), MsgButtons::YesNo,
+        MsgIcon::Question, QStringLiteral("Wendrel Bestätigung"));
+    if (r != MsgResult::Yes)
+        return;
+    m_closing = true;
+    done(QDialog::Rejected);
+    if (m_main)
+        m_main->Program_End();
+}
+
+void FRMLogin::reject()
+{
+    // Escape is the "Be&enden" button.
+    if (m_closing)
+        QDialog::reject();
+    else
+        cmdClose_Click();
+}
+
+void FRMLogin::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    cmdClose_Click();
+}
