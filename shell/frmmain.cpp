@@ -503,7 +503,7 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
         = check(help, QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und Lern-Modus)"), 12, 64, 305);
     // The longest caption of the box: a slightly narrower face keeps it inside the frame.
     QFont narrow = chkCheck2[3]->font();
-    narrow.setStretch(96);
+    narrow.setLetterSpacing(QFont::PercentageSpacing, 92);
     chkCheck2[3]->setFont(narrow);
 
     QGroupBox* fonts = group(page, QStringLiteral("Schriftarten"), 8, 124, 321, 141);
