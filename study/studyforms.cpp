@@ -284,19 +284,19 @@ QString Study_HintText(const QString &answerField)
         head = answerField.left(comma + 1);
         tail = Text_MaskFrom(answerField.mid(comma + 1), 1);
     }
-    // Words keep their trailing blank, and one more blank goes before each word, so the
-    // words of the hint stand two blanks apart.
+    // The head is cut at every blank; each word keeps its trailing blank, and one more
+    // blank goes before each word, so the words of the hint stand two blanks apart. A
+    // head that ends in a blank has an empty last word, which still gets its blank.
     QString hint;
-    qsizetype start = 0;
-    while (start < head.size()) {
-        qsizetype blank = head.indexOf(QLatin1Char(' '), start);
-        const qsizetype end = blank < 0 ? head.size() : blank + 1;
-        QString word = head.mid(start, end - start);
+    const QStringList words = head.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QString word = words[i];
+        if (i + 1 < words.size())
+            word += QLatin1Char(' ');
         if (word.size() > 3)
             word = Text_MaskFrom(word, 4);
         hint += QLatin1Char(' ');
         hint += word;
-        start = end;
     }
     return trimLeadingBlanks(hint) + tail;
 }

@@ -290,6 +290,10 @@ void TestStudyForms::hint_data()
     QTest::addRow("trailing comma") << "abcd," << "abc*,";
     QTest::addRow("brackets and commas stay in the tail") << "a, b (c, d)" << "a, * (*, *)";
     QTest::addRow("empty") << "" << "";
+    QTest::addRow("blanks inside stay") << "ab  cdef" << "ab    cde*";
+    QTest::addRow("field ending in a blank") << "dog " << "dog  ";
+    QTest::addRow("field ending in two blanks") << "go  " << "go    ";
+    QTest::addRow("leading blank") << " tapfer" << "tap***";
 }
 
 void TestStudyForms::hint()
