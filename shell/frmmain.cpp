@@ -514,7 +514,6 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
         kind->setFont(fontOf("Arial", 8.25));
         lblFont[size_t(k)] = label(fonts, QStringLiteral("Schriftart"), 96, y + 1, 88, 17);
         lblFont[size_t(k)]->setFont(fontOf("Arial", 8.25, false, true));
-        lblFont[size_t(k)]->setStyleSheet(QStringLiteral("color: rgb(255,255,160);"));
         for (int j = 0; j < 2; ++j) {
             QCheckBox* c = check(
                 fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j, y, j == 0 ? 44 : 54);
