@@ -195,8 +195,8 @@ QPushButton* startButton(QWidget* page)
 // A slider's value shown in the label beside it, followed by its unit.
 void showSliderValue(QSlider* slider, QLabel* label, const QString& unit)
 {
-    QObject::connect(slider, &QSlider::valueChanged, label,
-        [label, unit](int v) { label->setText(QString::number(v) + unit); });
+    QObject::connect(
+        slider, &QSlider::valueChanged, label, [label, unit](int v) { label->setText(QString::number(v) + unit); });
 }
 
 } // namespace
