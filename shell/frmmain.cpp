@@ -170,6 +170,35 @@ QGroupBox* helpBox(QWidget* page, const QStringList& lines)
     return g;
 }
 
+// The "Optionssatz" box of the learning and test pages: the list of option sets,
+// "&Verwalten..." and "&Speichern..." (disabled until the options differ from a set).
+void optionSetBox(QWidget* page, int y, QComboBox** list, QPushButton** manage, QPushButton** save)
+{
+    QGroupBox* sets = group(page, QStringLiteral("Optionssatz"), 348, y, 325, 57);
+    *list = new QComboBox(sets);
+    (*list)->setGeometry(12, 22, 129, 23);
+    *manage = button(sets, QStringLiteral("&Verwalten..."), 148, 21, 80, 25);
+    *save = button(sets, QStringLiteral("&Speichern..."), 234, 21, 80, 25);
+    (*save)->setEnabled(false);
+}
+
+// "S&tart" at the bottom right of a study page, under a white line; disabled until a
+// unit is chosen.
+QPushButton* startButton(QWidget* page)
+{
+    whiteLine(page, 8, 672, 520);
+    QPushButton* start = button(page, QStringLiteral("S&tart"), 588, 525, 85, 33);
+    start->setEnabled(false);
+    return start;
+}
+
+// A slider's value shown in the label beside it, followed by its unit.
+void showSliderValue(QSlider* slider, QLabel* label, const QString& unit)
+{
+    QObject::connect(
+        slider, &QSlider::valueChanged, label, [label, unit](int v) { label->setText(QString::number(v) + unit); });
+}
+
 } // namespace
 
 FRMMain::FRMMain(QWidget* parent)
@@ -395,12 +424,7 @@ void FRMMain::buildLearningPage(QGroupBox* page)
     chkCheck2[4] = check(help, QStringLiteral("Benutzerhinweise zu Beginn einblenden."), 12, 16);
     chkCheck2[4]->setChecked(true);
 
-    QGroupBox* sets = group(page, QStringLiteral("Optionssatz"), 348, 176, 325, 57);
-    cmbOptionSheets[1] = new QComboBox(sets);
-    cmbOptionSheets[1]->setGeometry(12, 22, 129, 23);
-    CMDAction[11] = button(sets, QStringLiteral("&Verwalten..."), 148, 21, 80, 25);
-    CMDAction[12] = button(sets, QStringLiteral("&Speichern..."), 234, 21, 80, 25);
-    CMDAction[12]->setEnabled(false);
+    optionSetBox(page, 176, &cmbOptionSheets[1], &CMDAction[11], &CMDAction[12]);
 
     fraHelp[1] = helpBox(page,
         { QStringLiteral("1. Wählen Sie eine Lektion zum Lernen aus (klicken Sie auf die "
@@ -409,12 +433,8 @@ void FRMMain::buildLearningPage(QGroupBox* page)
                            "Ihrem Lerntyp anzupassen."),
             QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
 
-    whiteLine(page, 8, 672, 520);
-    CMDAction[10] = button(page, QStringLiteral("S&tart"), 588, 525, 85, 33);
-    CMDAction[10]->setEnabled(false);
-
-    connect(Slider[2], &QSlider::valueChanged, this,
-        [this](int v) { lblLabel[4]->setText(QString::number(v) + QStringLiteral(" (Sek.)")); });
+    CMDAction[10] = startButton(page);
+    showSliderValue(Slider[2], lblLabel[4], QStringLiteral(" (Sek.)"));
 }
 
 void FRMMain::buildTestPage(QGroupBox* page)
@@ -470,12 +490,7 @@ void FRMMain::buildTestPage(QGroupBox* page)
     chkCheck[6]->setChecked(true);
     chkCheck[1]->setChecked(true);
 
-    QGroupBox* sets = group(page, QStringLiteral("Optionssatz"), 348, 312, 325, 57);
-    cmbOptionSheets[0] = new QComboBox(sets);
-    cmbOptionSheets[0]->setGeometry(12, 22, 129, 23);
-    CMDAction[8] = button(sets, QStringLiteral("&Verwalten..."), 148, 21, 80, 25);
-    CMDAction[5] = button(sets, QStringLiteral("&Speichern..."), 234, 21, 80, 25);
-    CMDAction[5]->setEnabled(false);
+    optionSetBox(page, 312, &cmbOptionSheets[0], &CMDAction[8], &CMDAction[5]);
 
     fraHelp[0] = helpBox(page,
         { QStringLiteral("1. Wählen Sie eine Lektion für die Abfrage aus (klicken Sie auf die "
@@ -484,14 +499,9 @@ void FRMMain::buildTestPage(QGroupBox* page)
                            "an Ihren Lerntyp anzupassen."),
             QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
 
-    whiteLine(page, 8, 672, 520);
-    CMDAction[6] = button(page, QStringLiteral("S&tart"), 588, 525, 85, 33);
-    CMDAction[6]->setEnabled(false);
-
-    connect(Slider[0], &QSlider::valueChanged, this,
-        [this](int v) { lblLabel[0]->setText(QString::number(v) + QStringLiteral(" %")); });
-    connect(Slider[1], &QSlider::valueChanged, this,
-        [this](int v) { lblLabel[2]->setText(QString::number(v) + QStringLiteral(" (Sek.)")); });
+    CMDAction[6] = startButton(page);
+    showSliderValue(Slider[0], lblLabel[0], QStringLiteral(" %"));
+    showSliderValue(Slider[1], lblLabel[2], QStringLiteral(" (Sek.)"));
 }
 
 void FRMMain::buildSettingsPage(QGroupBox* page)
@@ -514,7 +524,6 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
         kind->setFont(fontOf("Arial", 8.25));
         lblFont[size_t(k)] = label(fonts, QStringLiteral("Schriftart"), 96, y + 1, 88, 17);
         lblFont[size_t(k)]->setFont(fontOf("Arial", 8.25, false, true));
-        lblFont[size_t(k)]->setStyleSheet(QStringLiteral("color: rgb(255,255,160);"));
         for (int j = 0; j < 2; ++j) {
             QCheckBox* c = check(
                 fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j, y, j == 0 ? 44 : 54);

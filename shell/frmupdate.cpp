@@ -3,14 +3,13 @@
 #include "lessonfiles/unitfile.h"
 #include "shell/appinfo.h"
 #include "shell/guiheadpanel.h"
+#include "shell/guishell.h"
 #include "shell/guitwips.h"
 #include "shell/guiwindows.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QUrl>
+#include <QIcon>
 
 frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -21,7 +20,7 @@ frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     setFixedSize(404, 173);
 
     const HeadPanel head = Gui_HeadPanel(
-        this, 405, 77, style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Update"),
+        this, 405, 77, QIcon(QStringLiteral(":/pictures/update.svg")), QStringLiteral("Update"),
         title.isEmpty() ? QStringLiteral("Neue Version von Wendrel") : title,
         text.isEmpty() ? QStringLiteral("Damit Wendrel immer auf dem aktuellen Stand ist und somit ordnungsgemäß "
                                         "funktioniert und leistungsstark arbeitet, wird empfohlen, das Programm in "
@@ -50,8 +49,7 @@ frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     LBLLabel[4]->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     LBLLabel[4]->setCursor(Qt::PointingHandCursor);
     LBLLabel[4]->setAccessibleName(home);
-    connect(LBLLabel[4], &QLabel::linkActivated, this,
-            [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
+    connect(LBLLabel[4], &QLabel::linkActivated, this, [] { Shell_Open(AppInfo_Homepage()); });
 
     for (size_t i = 0; i < LBLLabel.size(); ++i)
         LBLLabel[i]->setObjectName(QStringLiteral("LBLLabel_%1").arg(i));

@@ -93,9 +93,14 @@ FRMLogin::FRMLogin(FRMMain* main, QWidget* parent)
     setTabOrder(cmdOK, cmdClose);
 
     // Nothing may be pasted into the name box: keys empty the clipboard first, and the
-    // box has no context menu and ignores the middle button's selection paste.
+    // box has no context menu, takes no dropped text and ignores the middle button's
+    // selection paste. The keys arrive at the combo box itself (its line edit has the
+    // combo as focus proxy and gets them handed on without passing event filters); the
+    // mouse goes to the line edit.
+    cmbUser->installEventFilter(this);
     cmbUser->lineEdit()->installEventFilter(this);
     cmbUser->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    cmbUser->lineEdit()->setAcceptDrops(false);
 
     connect(cmbUser, &QComboBox::editTextChanged, this, &FRMLogin::cmbUser_Change);
     connect(cmbUser, &QComboBox::activated, this, &FRMLogin::cmbUser_Change);
@@ -169,7 +174,7 @@ void FRMLogin::Input_Check()
 
 bool FRMLogin::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == cmbUser->lineEdit()) {
+    if (watched == cmbUser || watched == cmbUser->lineEdit()) {
         if (event->type() == QEvent::KeyPress) {
             QGuiApplication::clipboard()->clear();
             const QString text = static_cast<QKeyEvent*>(event)->text();

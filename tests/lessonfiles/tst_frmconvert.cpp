@@ -5,7 +5,9 @@
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
 #include "shell/frmintro.h"
+#include "shell/appinfo.h"
 #include "shell/frmupdate.h"
+#include "shell/guishell.h"
 #include "shell/records.h"
 #include "shell/settings.h"
 #include "shell/textfile.h"
@@ -193,6 +195,12 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QCOMPARE(plain.LBLLabel[1]->text(), QStringLiteral("Neue Version von Wendrel"));
     QVERIFY(plain.LBLLabel[4]->text().contains(QStringLiteral("https://wendrel.example.org")));
     QCOMPARE(plain.size(), QSize(404, 173));
+    // The address opens through the program's shell call, like the info page's.
+    QStringList opened;
+    Shell_SetOpenHook([&opened](const QString &address) { opened << address; });
+    emit plain.LBLLabel[4]->linkActivated(AppInfo_Homepage());
+    Shell_SetOpenHook(nullptr);
+    QCOMPARE(opened, QStringList { AppInfo_Homepage() });
     WENDREL_VERIFY_CLEAN(env);
 }
 

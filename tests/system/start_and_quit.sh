@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a window manager and checks, as a user would see
 # it: the splash and then the main window come up, the login window follows, a second
-# start is refused while the first keeps running, a new account is created and used, the
-# program ends from the login window's "Be&enden" and writes the settings, and a newer recorded format
-# version ends in the fatal error window whose "&Ende" leaves the settings untouched.
+# start is refused while the first keeps running, a new account is created (the name box
+# refusing forbidden characters), its password is changed and used at the next login, the
+# account is deleted, the program ends from the login window's "Be&enden" and writes the
+# settings, and a newer recorded format version ends in the fatal error window whose
+# "&Ende" leaves the settings untouched.
 set -u
 exe=$(readlink -f "$1")
 
@@ -84,7 +86,8 @@ kill -0 "$first" 2>/dev/null || fail "first instance ended"
 login=$(wait_window "^Anmeldung$") || fail "no login window"
 xdotool windowactivate --sync "$login"
 sleep 0.3
-xdotool type --delay 30 "Clara"
+# The forbidden characters typed into the name box are refused.
+xdotool type --delay 30 "Cl*a/ra"
 xdotool key Tab
 xdotool type --delay 30 "pw1"
 xdotool key Return
@@ -100,22 +103,60 @@ wait_window "^Clara - Harlund's Wendrel 0\.20$" >/dev/null || fail "main window 
 grep -q '^User%231.Name=Clara' "$ini" || fail "new account not stored at once"
 grep -q 'pw1' "$ini" && fail "password stored in the clear"
 
-# 4. End of use with side button 8 (bottom of the button column of the centred panel),
-# then "Be&enden" in the login window: the program ends and writes the settings.
-xdotool mousemove $(( (1280 - 792) / 2 + 16 + 27 )) $(( (1024 - 592) / 2 + 520 + 27 )) click 1
+# Places on the centred panel: side button i at (16, y), the settings page's
+# "Benutzerdaten" buttons at (440, 58) and (440, 86), 115 x 23.
+px=$(( (1280 - 792) / 2 )) py=$(( (1024 - 592) / 2 ))
+side() { xdotool mousemove $((px + 16 + 27)) $((py + $1 + 27)) click 1; sleep 0.5; }
+userdata() { xdotool mousemove $((px + 440 + 57)) $((py + $1 + 11)) click 1; }
+
+# 4. The password change on the settings page, the end of use with side button 8, and a
+# login with the new password.
+side 200
+userdata 58
+pwwin=$(wait_window "^Passwort ändern$") || fail "no password window"
+xdotool windowactivate --sync "$pwwin"
+xdotool type --delay 30 "pw22"
+xdotool key Tab
+xdotool type --delay 30 "pw22"
+xdotool key Return
+sleep 0.5
+grep -q 'pw22' "$ini" && fail "changed password stored in the clear"
+side 520
 login=$(wait_window "^Anmeldung$") || fail "no login window after the end of use"
+xdotool windowactivate --sync "$login"
+xdotool key Tab
+xdotool type --delay 30 "pw22"
+xdotool key Return
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^Anmeldung$' 2>/dev/null)" ] || fail "new password refused"
+
+# 5. The account deleted with its password: the note, then the login window again.
+side 200
+userdata 86
+ask=$(wait_window "^Löschen des Kontos bestätigen$") || fail "no deletion question"
+xdotool windowactivate --sync "$ask"
+xdotool type --delay 30 "pw22"
+xdotool key Return
+note=$(wait_window "^Harlund's Wendrel$") || fail "no note after the deletion"
+xdotool windowactivate --sync "$note" key Return
+login=$(wait_window "^Anmeldung$") || fail "no login window after the deletion"
+grep -q '^Count=0' "$ini" || fail "deletion not stored"
+grep -q '^User%231.Name' "$ini" && fail "account keys of the deleted account remain"
+
+# 6. "Be&enden" in the login window: the program ends and writes the settings.
 xdotool windowactivate --sync "$login" key alt+e
 ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
 xdotool windowactivate --sync "$ask" key alt+j
 wait_exit "$first" || fail "program did not end"
 [ "$rc" = 0 ] || fail "exit code $rc"
 grep -q '^FileData=1.00' "$ini" || fail "settings not written: $(cat "$ini" 2>/dev/null)"
-grep -q '^Count=1' "$ini" || fail "user count not written"
+grep -q '^Count=0' "$ini" || fail "user count not written"
 grep -q '^LastUser=1' "$ini" || fail "last user not written"
-grep -q 'pw1' "$ini" && fail "password stored in the clear"
+grep -q 'pw1\|pw22' "$ini" && fail "password stored in the clear"
+# The deleted account's lessons stay on disk.
 [ -d "$XDG_DATA_HOME/Wendrel/Users/Clara/options" ] || fail "user folders not made"
 
-# 5. A newer recorded format: fatal error window, "&Ende" ends without saving.
+# 7. A newer recorded format: fatal error window, "&Ende" ends without saving.
 printf '[VersionInfo]\nFileData=2.00\n' >"$ini"
 cp "$ini" "$work/ini.before"
 "$exe" >"$work/third.log" 2>&1 &
@@ -126,4 +167,4 @@ xdotool windowactivate --sync "$err" key alt+e
 wait_exit "$third" || fail "program did not end from the error window"
 cmp -s "$ini" "$work/ini.before" || fail "settings changed by the fatal end"
 [ "$(grep -c '"ID: Error(' "$errors")" = 1 ] || fail "errors.txt should still hold one record"
-echo "PASS: start, refusal of a second instance, new account, end of use, ordinary end, fatal end"
+echo "PASS: start, refusal of a second instance, new account, password change, end of use, login, deletion, ordinary end, fatal end"

@@ -156,11 +156,17 @@ void TestGuiLogin::refusedCharactersBeepAndClipboardEmptied()
     LoginFixture f;
     FRMLogin login(&f.main);
     login.Form_Load();
+    // Typed keys arrive at the combo box, which has the focus, not at its line edit.
     QGuiApplication::clipboard()->setText(QStringLiteral("a/b"));
-    QTest::keyClicks(login.cmbUser->lineEdit(), QStringLiteral("C*l/a:r<a>?\"\\|"));
+    QTest::keyClicks(login.cmbUser, QStringLiteral("C*l/a:r<a>?\"\\|"));
     QCOMPARE(login.cmbUser->currentText(), QStringLiteral("Clara"));
     QCOMPARE(f.env.prompter.beeps, 9);
     QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    // A paste finds the clipboard emptied by the key press that asks for it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x/y"));
+    QTest::keyClick(login.cmbUser, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(login.cmbUser->currentText(), QStringLiteral("Clara"));
+    QVERIFY(!login.cmbUser->lineEdit()->acceptDrops());
 }
 
 void TestGuiLogin::logins_data()
