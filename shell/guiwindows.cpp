@@ -3,7 +3,9 @@
 #include "shell/fileutil.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -68,6 +70,42 @@ void Gui_ApplyProgramFont()
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     QApplication::setFont(f);
+}
+
+namespace {
+class DialogGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w && w->isWindow() && w->isModal() && (w->windowState() & Qt::WindowMinimized)) {
+                QPointer<QWidget> guard(w);
+                QTimer::singleShot(0, w, [guard] {
+                    if (!guard)
+                        return;
+                    guard->setWindowState(guard->windowState() & ~Qt::WindowMinimized);
+                    guard->raise();
+                    guard->activateWindow();
+                });
+            }
+        }
+        return false;
+    }
+};
+} // namespace
+
+void Gui_InstallDialogGuard()
+{
+    static DialogGuard *guard = nullptr;
+    if (!guard) {
+        guard = new DialogGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
 }
 
 void Gui_InstallFormLookup()

@@ -20,6 +20,10 @@ void Gui_ShowFloatingWindows();
 // fixed window layouts are made for.
 void Gui_ApplyProgramFont();
 
+// Modal windows cannot be minimised: with the main window disabled behind them, a
+// minimised dialog would leave the user in front of a program that takes no input.
+void Gui_InstallDialogGuard();
+
 // Installs the Form_IsLoaded lookup over the open top-level windows (by object name).
 void Gui_InstallFormLookup();
 

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     frmUpdate::install();
     Gui_InstallFormLookup();
     Gui_ApplyProgramFont();
+    Gui_InstallDialogGuard();
     Fonts_SetInstalledFamilies(QFontDatabase::families());
 
     // One running instance per user: the lock sits in the data folder. A lock left by a

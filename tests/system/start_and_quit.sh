@@ -84,6 +84,10 @@ kill -0 "$first" 2>/dev/null || fail "first instance ended"
 
 # 3. The login window; a new account with its confirmation and the welcome question.
 login=$(wait_window "^Anmeldung$") || fail "no login window"
+# A modal window cannot be minimised away from in front of the disabled main window.
+xdotool windowminimize "$login"
+sleep 1
+login=$(wait_window "^Anmeldung$") || fail "the login window stayed minimised"
 xdotool windowactivate --sync "$login"
 sleep 0.3
 # The forbidden characters typed into the name box are refused.
