@@ -38,6 +38,20 @@ void whenModal(QObject *context, std::function<void(T *)> act)
     timer->start();
 }
 
+// The controls Tab visits, starting with the one that has the focus.
+QStringList tabStops(QWidget *window)
+{
+    QStringList stops;
+    QWidget *first = window->focusWidget();
+    for (QWidget *w = first; w && stops.size() < 20; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            stops << w->objectName();
+        if (w->nextInFocusChain() == first)
+            break;
+    }
+    return stops;
+}
+
 QStringList statusLines(const FRMConvert &w)
 {
     return w.txtStatus->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -72,8 +86,10 @@ void TestFrmConvert::layout()
              QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
                            "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
                            "dauern, ist aber nur einmalig nötig." }));
-    // "&Abbrechen" closes the window before the start.
+    // "&Starten" has the focus at first; Tab goes on to "&Abbrechen" and the status box.
     w.show();
+    QCOMPARE(tabStops(&w), QStringList({ "cmdAction_0", "cmdAction_1", "txtStatus" }));
+    // "&Abbrechen" closes the window before the start.
     QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
     QVERIFY(!w.isVisible());
     WENDREL_VERIFY_CLEAN(env);
@@ -193,6 +209,8 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     QCOMPARE(plain.LBLLabel[1]->text(), QStringLiteral("Neue Version von Wendrel"));
     QVERIFY(plain.LBLLabel[4]->text().contains(QStringLiteral("https://wendrel.example.org")));
     QCOMPARE(plain.size(), QSize(404, 173));
+    plain.show();
+    QCOMPARE(tabStops(&plain), QStringList({ "cmdAction_0", "LBLLabel_4" }));
     WENDREL_VERIFY_CLEAN(env);
 }
 
