@@ -19,14 +19,28 @@ namespace {
 
 std::function<void(const QString &)> g_statusPrint;
 
-constexpr QDir::Filters kAllFolders
-    = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+// Every real folder, hidden ones included. QDir::System would add pipes, sockets and
+// devices to the list, and the backup would turn each into an empty folder.
+constexpr QDir::Filters kAllFolders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks;
+
+// The regular files of a folder, hidden ones included, in name order. A named pipe,
+// socket or device (or a link to one) is left out: opening it for reading would block
+// the program.
+QStringList regularFiles(const QDir &dir, const QStringList &nameFilters = {})
+{
+    QStringList names;
+    const QFileInfoList entries = dir.entryInfoList(nameFilters, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &fi : entries) {
+        if (fi.isFile())
+            names.append(fi.fileName());
+    }
+    return names;
+}
 
 void collectUnits(const QString &folder, QStringList *found)
 {
     QDir dir(folder);
-    const QStringList files
-        = dir.entryList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList files = regularFiles(dir, { QStringLiteral("*.wdu") });
     for (const QString &f : files)
         found->append(dir.filePath(f));
     const QStringList subs = dir.entryList(kAllFolders, QDir::Name);
@@ -42,7 +56,7 @@ bool copyTree(const QString &from, const QString &to)
         return false;
     QDir src(from);
     bool ok = true;
-    const QStringList files = src.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList files = regularFiles(src);
     for (const QString &f : files)
         ok = QFile::copy(src.filePath(f), to + QLatin1Char('/') + f) && ok;
     const QStringList subs = src.entryList(kAllFolders);

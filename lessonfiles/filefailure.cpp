@@ -1,12 +1,14 @@
 #include "lessonfiles/filefailure.h"
 
+#include "shell/errorreport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString FileFailure::details() const
 {
-    return QStringLiteral("Fehler %1: %2").arg(number).arg(description);
+    return Error_Details(number, description);
 }
 
 FileFailure File_Failure(const QString &path, const QString &systemError, bool writing)

@@ -69,8 +69,10 @@ FRMConvert::FRMConvert(QWidget *parent)
         connect(cmdAction[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
     }
     cmdAction[0]->setDefault(true);
+    // The buttons come first; the status box can be reached to scroll it with the keys.
     setTabOrder(cmdAction[0], cmdAction[1]);
     setTabOrder(cmdAction[1], txtStatus);
+    cmdAction[0]->setFocus();
 
     Convert_SetStatusPrint([this](const QString &message) { Status_Print(message); });
     Form_Load();

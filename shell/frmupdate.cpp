@@ -59,6 +59,9 @@ frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     cmdAction[0]->setGeometry(308, 142, 88, 25);
     cmdAction[0]->setDefault(true);
     connect(cmdAction[0], &QPushButton::clicked, this, &QDialog::accept);
+    // "&Schließen" has the focus when the window opens; the address is the next stop.
+    setTabOrder(cmdAction[0], LBLLabel[4]);
+    cmdAction[0]->setFocus();
 
     centreOnScreen(this);
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 class TestConversion : public QObject {
     Q_OBJECT
@@ -123,6 +124,9 @@ void TestConversion::findUnitFiles()
     putUserFile(QStringLiteral("Bert/.versteckt/.d.wdu"), "x");
     putUserFile(QStringLiteral("Bert/notes.txt"), "x");
     const QString u = AppInfo.usersDir + QLatin1Char('/');
+    // A named pipe (and a link to one) with a unit's name: reading it would never end.
+    QVERIFY(mkfifo(QFile::encodeName(u + "Anna/pipe.wdu").constData(), 0600) == 0);
+    QVERIFY(QFile::link(u + "Anna/pipe.wdu", u + "Anna/to-pipe.wdu"));
     QCOMPARE(Convert_FindUnitFiles(AppInfo.usersDir),
              QStringList({ u + "Anna/a.wdu", u + "Anna/b.wdu", u + "Anna/Eng/Verben/c.wdu", u + "Anna/options/o.wdu",
                            u + "Bert/.versteckt/.d.wdu" }));
@@ -135,6 +139,8 @@ void TestConversion::backup()
     putUserFile(QStringLiteral("Anna/Eng/a.wdu"), "alt");
     putUserFile(QStringLiteral("Anna/options/DataTends.dat"), "v1.00\r\n");
     putUserFile(QStringLiteral("Bert/.hidden"), "h");
+    // A named pipe is no content to copy: copying it would wait for a writer for ever.
+    QVERIFY(mkfifo(QFile::encodeName(AppInfo.usersDir + "/Anna/pipe").constData(), 0600) == 0);
     const QDateTime when(QDate(2002, 7, 14), QTime(18, 55, 2));
     QCOMPARE(Convert_BackupFolderName(when), QStringLiteral("Backup [14.07.2002 - 18.55.02]"));
     QString folder;
@@ -143,6 +149,7 @@ void TestConversion::backup()
     QCOMPARE(readBytes(folder + QStringLiteral("Anna/Eng/a.wdu")), QByteArray("alt"));
     QCOMPARE(readBytes(folder + QStringLiteral("Anna/options/DataTends.dat")), QByteArray("v1.00\r\n"));
     QCOMPARE(readBytes(folder + QStringLiteral("Bert/.hidden")), QByteArray("h"));
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("Anna/pipe")));
     // The same second again would mix two copies: refused.
     QVERIFY(!Convert_CreateBackup(AppInfo.programDir, AppInfo.usersDir, when, &folder));
     WENDREL_VERIFY_CLEAN(env);

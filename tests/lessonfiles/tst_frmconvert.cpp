@@ -40,6 +40,20 @@ void whenModal(QObject *context, std::function<void(T *)> act)
     timer->start();
 }
 
+// The controls Tab visits, starting with the one that has the focus.
+QStringList tabStops(QWidget *window)
+{
+    QStringList stops;
+    QWidget *first = window->focusWidget();
+    for (QWidget *w = first; w && stops.size() < 20; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            stops << w->objectName();
+        if (w->nextInFocusChain() == first)
+            break;
+    }
+    return stops;
+}
+
 QStringList statusLines(const FRMConvert &w)
 {
     return w.txtStatus->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -74,8 +88,10 @@ void TestFrmConvert::layout()
              QStringList({ "Bitte klicken Sie auf \"Starten\", um mit dem Konvertieren zu beginnen.",
                            "Dieser Vorgang kann - je nach Datenmenge - einige Sekunden bis Minuten",
                            "dauern, ist aber nur einmalig nötig." }));
-    // "&Abbrechen" closes the window before the start.
+    // "&Starten" has the focus at first; Tab goes on to "&Abbrechen" and the status box.
     w.show();
+    QCOMPARE(tabStops(&w), QStringList({ "cmdAction_0", "cmdAction_1", "txtStatus" }));
+    // "&Abbrechen" closes the window before the start.
     QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
     QVERIFY(!w.isVisible());
     WENDREL_VERIFY_CLEAN(env);
@@ -201,6 +217,8 @@ void TestFrmConvert::formatConflictShowsUpdateWindow()
     emit plain.LBLLabel[4]->linkActivated(AppInfo_Homepage());
     Shell_SetOpenHook(nullptr);
     QCOMPARE(opened, QStringList { AppInfo_Homepage() });
+    plain.show();
+    QCOMPARE(tabStops(&plain), QStringList({ "cmdAction_0", "LBLLabel_4" }));
     WENDREL_VERIFY_CLEAN(env);
 }
 

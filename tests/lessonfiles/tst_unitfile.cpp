@@ -83,6 +83,8 @@ private slots:
 
     void overwriteQuestions_data();
     void overwriteQuestions();
+    void newFileKeepsProgress_data();
+    void newFileKeepsProgress();
     void writeFailureLeavesFile();
     void unsafeCharactersStayOnTheirLine();
 
@@ -567,6 +569,34 @@ void TestUnitFile::overwriteQuestions()
     QCOMPARE(AppState.editor.props.LastTest, reset ? QStringLiteral("00.00.0000") : QStringLiteral("14.07.2002"));
     QVERIFY(!AppState.editor.changed);
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Eng/example.wdu"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestUnitFile::newFileKeepsProgress_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("mode 0") << 0;
+    QTest::addRow("mode 1") << 1;
+    QTest::addRow("mode 2") << 2;
+}
+
+void TestUnitFile::newFileKeepsProgress()
+{
+    // Without a file at the target there is nothing to overwrite: no question is asked,
+    // whatever the mode, and the unit's dates and logged results stay as they are.
+    QFETCH(int, mode);
+    TestEnv env;
+    logInAnna();
+    UnitVocs = gapVocs();
+    AppState.editor.props.Created = QStringLiteral("01.01.2020");
+    AppState.editor.props.LastTest = QStringLiteral("02.02.2022");
+    AppState.tendencies = { { QStringLiteral("Anna/neu.wdu"), { { 80, QStringLiteral("01.01.24 10:00") } } } };
+    const QString path = annaPath(QStringLiteral("neu.wdu"));
+    QVERIFY(Files_SaveUnit(path, true, mode));
+    QVERIFY(readBytes(path).startsWith(quotedLines({ "v1.00", "i0;01.01.2020;5;02.02.2022" })));
+    QCOMPARE(AppState.editor.props.Created, QStringLiteral("01.01.2020"));
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/neu.wdu")), 0);
+    QVERIFY(env.prompter.messages.isEmpty());
     WENDREL_VERIFY_CLEAN(env);
 }
 
