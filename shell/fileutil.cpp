@@ -101,10 +101,17 @@ bool File_DeactivateReadOnly(const QString &path)
     if (perms & QFileDevice::WriteOwner)
         return true;
     if (!f.setPermissions(perms | QFileDevice::WriteOwner)) {
-        // Not allowed to change the attribute (foreign file, read-only medium): the
-        // user gets the plain access message, as for any path/file access failure.
-        MsgBox(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path,
-               MsgButtons::OK, MsgIcon::Critical);
+        if (QFileInfo::exists(path)) {
+            // Not allowed to change the attribute (foreign file, read-only medium): an
+            // access failure, which the user gets as a plain message.
+            MsgBox(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path,
+                   MsgButtons::OK, MsgIcon::Critical);
+        } else {
+            // The file went away in between: an unexpected failure, reported.
+            Error_Report(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes einer Datei."),
+                         QStringLiteral("Module1_File_DeactivateReadOnly(") + path + QLatin1Char(')'),
+                         Error_Details(53, QStringLiteral("Datei nicht gefunden")), 0);
+        }
         return false;
     }
     return bool(QFile(path).permissions() & QFileDevice::WriteOwner);

@@ -2,6 +2,7 @@
 
 #include "shell/appinfo.h"
 #include "shell/fileutil.h"
+#include "shell/records.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void nameIsValid_data();
     void nameIsValid();
     void fontIsInstalled();
+    void recordsStartValues();
 };
 
 void TstStartup::versionText_data()
@@ -112,6 +114,27 @@ void TstStartup::fontIsInstalled()
     QVERIFY(Font_IsInstalled(QStringLiteral("DejaVu Sans")));
     QVERIFY(!Font_IsInstalled(QStringLiteral("dejavu sans")));
     QVERIFY(!Font_IsInstalled(QStringLiteral("MS Sans Serif")));
+}
+
+void TstStartup::recordsStartValues()
+{
+    Users.resize(4);
+    UnitVocs.clear();
+    TestUnits.push_back({ QStringLiteral("x.wdu"), false });
+    AppState.mode = 3;
+    Records_Reset();
+    QCOMPARE(Users_Count(), 0);
+    QCOMPARE(AppState.mode, 0);
+    QCOMPARE(AppState.tendencies.size(), size_t(1));
+    QCOMPARE(TestUnits.size(), size_t(1));
+    QVERIFY(TestUnits[0].Path.isEmpty());
+    QCOMPARE(StandardFont, (FontSetting { QStringLiteral("Arial"), 0, 0, 10 }));
+    // A fresh unit: two empty main entries with two empty secondary slots each.
+    QCOMPARE(UnitVocs.size(), size_t(2));
+    for (const MainVoc &m : UnitVocs) {
+        QVERIFY(m.Foreign.isEmpty() && m.Native.isEmpty());
+        QCOMPARE(m.SubItems.size(), size_t(2));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstStartup)
