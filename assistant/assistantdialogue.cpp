@@ -16,10 +16,10 @@ std::vector<QStringList> introductionPages()
     return {
         { QStringLiteral("Zunächst Folgendes: Sie können mein Fenster mit Hilfe der Titelleiste verschieben, um volle "
                          "Sicht auf die Benutzeroberfläche zu bekommen."),
-            QStringLiteral(" Mit dem \"X\" rechts oben schließen Sie das Fenster, um den Assistenten zu beenden."),
-            QStringLiteral("Mit den Schaltflächen \"Weiter\" und \"Zurück\" blättern Sie durch die einzelnen "
-                           "Hilfe-Seiten. Die Schaltfläche \"Themen\" bringt Sie zurück zur Startseite."),
-            QStringLiteral("Bitte klicken Sie jetzt auf \"Weiter\", um zur nächsten Seite zu gelangen.") },
+          QStringLiteral(" Mit dem \"X\" rechts oben schließen Sie das Fenster, um den Assistenten zu beenden."),
+          QStringLiteral("Mit den Schaltflächen \"Weiter\" und \"Zurück\" blättern Sie durch die einzelnen "
+                         "Hilfe-Seiten. Die Schaltfläche \"Themen\" bringt Sie zurück zur Startseite."),
+          QStringLiteral("Bitte klicken Sie jetzt auf \"Weiter\", um zur nächsten Seite zu gelangen.") },
         { QStringLiteral(
             "Wendrel unterscheidet sich von anderen Windows-Programmen dadurch, dass es eine Vollbild-Oberfläche "
             "besitzt. D.h. Taskleiste und andere Windows Programme werden verdeckt. Dies hat den Vorteil, dass der "
@@ -34,8 +34,8 @@ std::vector<QStringList> introductionPages()
                          "fertig, so begeben Sie sich bitte in die Rubrik \"Editor\".") },
         { QStringLiteral("Im Editor können Sie vorhandene Vokabeln bearbeiten, d.h. erweitern, löschen oder neue, "
                          "eigene Vokabeln erstellen. Diese Vokabeln können dann später abgefragt oder gelernt werden."),
-            QStringLiteral("In der unteren Hälfte des Bildschirms sehen Sie nun verschiedene Schaltflächen. Mit diesen "
-                           "navigieren Sie innerhalb des Editors.") },
+          QStringLiteral("In der unteren Hälfte des Bildschirms sehen Sie nun verschiedene Schaltflächen. Mit diesen "
+                         "navigieren Sie innerhalb des Editors.") },
         { QStringLiteral(
             "Mit \"Neu\" erstellen Sie neue Vokabellisten. Die Schaltfläche \"Laden\" lädt eine bereits vorhandene "
             "Vokabelliste, um sie zu bearbeiten. Mit \"Speichern\" können Sie eine derzeitig geladene Vokabelliste als "
@@ -65,10 +65,10 @@ std::vector<QStringList> introductionPages()
                          "Aktualisierungen (Updates) für das Programm Ausschau halten.") },
         { QStringLiteral("Ein Klick auf die Schaltfläche \"Homepage\" bringt Sie direkt in Ihren Internet-Browser, der "
                          "Sie auf die Wendrel-Homepage führt: ")
-            + AppInfo_Homepage()
-            + QStringLiteral(". Dort finden Sie Updates und zusätzliche Informationen zu Wendrel.") },
+          + AppInfo_Homepage()
+          + QStringLiteral(". Dort finden Sie Updates und zusätzliche Informationen zu Wendrel.") },
         { QStringLiteral("Vielen Dank, dass Sie die Einführung in Wendrel durchgegangen sind."),
-            QStringLiteral("Hilfe und Support erhalten Sie auch per eMail: ") + AppInfo_SupportAddress() },
+          QStringLiteral("Hilfe und Support erhalten Sie auch per eMail: ") + AppInfo_SupportAddress() },
     };
 }
 
@@ -123,7 +123,7 @@ AssistantView Assistant_View(int topic, int page)
     return v;
 }
 
-void Assistant_Navigate(const QString& caption, int* topic, int* page)
+void Assistant_Navigate(const QString &caption, int *topic, int *page)
 {
     if (caption == kNext) {
         *page = qMin(*page + 1, Assistant_LastPage(*topic));

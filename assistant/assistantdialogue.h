@@ -27,4 +27,4 @@ AssistantView Assistant_View(int topic, int page);
 
 // A click on a navigation button, by its current caption: "Weiter >" goes one page on,
 // "< Zurück" one page back, "Themen" back to the start page. Unknown captions do nothing.
-void Assistant_Navigate(const QString& caption, int* topic, int* page);
+void Assistant_Navigate(const QString &caption, int *topic, int *page);

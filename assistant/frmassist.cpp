@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-frmAssist::frmAssist(FRMMain* main)
+frmAssist::frmAssist(FRMMain *main)
     : QWidget(main,
-        Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmAssist"));
@@ -39,9 +40,9 @@ frmAssist::frmAssist(FRMMain* main)
     imgAssist->setPixmap(Gui_Picture(QStringLiteral(":/pictures/assistant.svg"), imgAssist->size()));
     imgAssist->setAccessibleName(QStringLiteral("Assistent"));
 
-    static const char* const captions[] = { "Weiter >", "< Zurück" };
+    static const char *const captions[] = { "Weiter >", "< Zurück" };
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdNavigation_%1").arg(i));
         b->setGeometry(128, 8 + 24 * i, 57, 21);
         b->hide();
@@ -104,7 +105,7 @@ void frmAssist::Dialogue_ListFill()
 void frmAssist::Assistant_SetDialogue()
 {
     const AssistantView v = Assistant_View(m_topic, m_page);
-    for (QPushButton* b : cmdNavigation) {
+    for (QPushButton *b : cmdNavigation) {
         b->setVisible(v.navigationVisible);
         b->setEnabled(true);
     }
@@ -137,7 +138,7 @@ void frmAssist::cmdNavigation_Click(int index)
     Assistant_SetDialogue();
 }
 
-void frmAssist::paintEvent(QPaintEvent* event)
+void frmAssist::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     // The white speech card behind the text, with its 3-pixel black border.

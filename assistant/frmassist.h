@@ -15,7 +15,7 @@ class QPushButton;
 class frmAssist : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAssist(FRMMain* main);
+    explicit frmAssist(FRMMain *main);
 
     // Load: GUI_Initialize, Dialogue_ListFill, Assistant_SetDialogue.
     void Form_Load();
@@ -29,16 +29,16 @@ public:
     int topic() const { return m_topic; }
     int page() const { return m_page; }
 
-    QLabel* imgAssist = nullptr;
-    std::array<QPushButton*, 2> cmdNavigation {};
-    QPlainTextEdit* txtDialog = nullptr;
-    QComboBox* cmbTopics = nullptr;
+    QLabel *imgAssist = nullptr;
+    std::array<QPushButton *, 2> cmdNavigation {};
+    QPlainTextEdit *txtDialog = nullptr;
+    QComboBox *cmbTopics = nullptr;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    FRMMain* m_main;
+    FRMMain *m_main;
     int m_topic = 0;
     int m_page = 0;
 };

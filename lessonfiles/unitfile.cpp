@@ -91,8 +91,7 @@ void appendLine(QString &out, const QString &content)
     out += QStringLiteral("\"\r\n");
 }
 
-template<typename Entry>
-void appendRecord(QString &out, const QString &number, QLatin1Char kind, const Entry &e)
+template <typename Entry> void appendRecord(QString &out, const QString &number, QLatin1Char kind, const Entry &e)
 {
     out += QLatin1Char('"');
     out += number;

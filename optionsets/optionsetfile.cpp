@@ -7,8 +7,8 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -23,14 +23,14 @@ constexpr int kTestCount = 19;
 constexpr int kLearnCount = 18;
 
 const Field kTestFields[kTestCount] = {
-    Field::Bool, Field::Bool, Field::Bool, Field::Bool, Field::Bool, Field::Bool, Field::Bool,
-    Field::Bool, Field::Bool, Field::Bool, Field::Flag, Field::Flag, Field::Flag, Field::Flag,
+    Field::Bool, Field::Bool,    Field::Bool,    Field::Bool, Field::Bool, Field::Bool, Field::Bool,
+    Field::Bool, Field::Bool,    Field::Bool,    Field::Flag, Field::Flag, Field::Flag, Field::Flag,
     Field::Flag, Field::Percent, Field::Seconds, Field::Flag, Field::Flag,
 };
 
 const Field kLearnFields[kLearnCount] = {
-    Field::Bool, Field::Bool, Field::Bool, Field::Bool, Field::Bool, Field::Bool,
-    Field::Bool, Field::Bool, Field::Bool, Field::Flag, Field::Seconds, Field::Ignored,
+    Field::Bool,    Field::Bool,    Field::Bool,    Field::Bool,    Field::Bool,    Field::Bool,
+    Field::Bool,    Field::Bool,    Field::Bool,    Field::Flag,    Field::Seconds, Field::Ignored,
     Field::Ignored, Field::Ignored, Field::Ignored, Field::Ignored, Field::Ignored, Field::Flag,
 };
 
@@ -76,8 +76,11 @@ bool convertPiece(const QString &piece, Field type, int number, int *value, QStr
     int low = 0;
     int high = 1;
     switch (type) {
-    case Field::Bool: *value = n != 0 ? 1 : 0; return true;
-    case Field::Flag: break;
+    case Field::Bool:
+        *value = n != 0 ? 1 : 0;
+        return true;
+    case Field::Flag:
+        break;
     case Field::Percent:
         low = kToleranceMin;
         high = kToleranceMax;
@@ -86,7 +89,8 @@ bool convertPiece(const QString &piece, Field type, int number, int *value, QStr
         low = kSecondsMin;
         high = kSecondsMax;
         break;
-    case Field::Ignored: break;
+    case Field::Ignored:
+        break;
     }
     if (n < low || n > high) {
         *details = Error_Details(kErrInvalidValue,

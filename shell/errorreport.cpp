@@ -26,14 +26,12 @@ QString Error_Identifier(const QDateTime &when)
         + when.toString(QStringLiteral("HH-mm-ss")) + QLatin1Char(')');
 }
 
-QString Error_BuildEntry(const QString &message, const QString &module, const QString &details,
-                         const QDateTime &when)
+QString Error_BuildEntry(const QString &message, const QString &module, const QString &details, const QDateTime &when)
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("ID: ") + Error_Identifier(when) + crlf + message + crlf
-        + QStringLiteral("Fehler im Modul: ") + module + crlf + QStringLiteral("Beschreibung: ") + details
-        + crlf + QStringLiteral("Programmversion: ") + AppInfo.version + crlf
-        + QStringLiteral("WDU-Formatversion: ") + AppInfo.unitFormatVersion;
+    return QStringLiteral("ID: ") + Error_Identifier(when) + crlf + message + crlf + QStringLiteral("Fehler im Modul: ")
+        + module + crlf + QStringLiteral("Beschreibung: ") + details + crlf + QStringLiteral("Programmversion: ")
+        + AppInfo.version + crlf + QStringLiteral("WDU-Formatversion: ") + AppInfo.unitFormatVersion;
 }
 
 QString Error_Details(int number, const QString &description)

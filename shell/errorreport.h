@@ -20,8 +20,7 @@ using ProgramEndHook = std::function<void(int exitCode)>;
 void Error_SetEndHook(ProgramEndHook hook);
 
 // The six-line entry text, lines joined by CR LF.
-QString Error_BuildEntry(const QString &message, const QString &module, const QString &details,
-                         const QDateTime &when);
+QString Error_BuildEntry(const QString &message, const QString &module, const QString &details, const QDateTime &when);
 // "Error(DD.MM.YYYY hh-mm-ss)"
 QString Error_Identifier(const QDateTime &when);
 

@@ -104,8 +104,8 @@ bool File_DeactivateReadOnly(const QString &path)
         if (QFileInfo::exists(path)) {
             // Not allowed to change the attribute (foreign file, read-only medium): an
             // access failure, which the user gets as a plain message.
-            MsgBox(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path,
-                   MsgButtons::OK, MsgIcon::Critical);
+            MsgBox(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes in der Datei\n") + path, MsgButtons::OK,
+                   MsgIcon::Critical);
         } else {
             // The file went away in between: an unexpected failure, reported.
             Error_Report(QStringLiteral("Fehler beim Deaktivieren des Schreibschutzes einer Datei."),

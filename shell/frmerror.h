@@ -9,8 +9,7 @@
 class QPlainTextEdit;
 class QPushButton;
 
-class frmError : public QDialog
-{
+class frmError : public QDialog {
     Q_OBJECT
 public:
     frmError(const QString &entryText, bool fatal, QWidget *parent = nullptr);

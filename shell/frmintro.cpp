@@ -79,19 +79,19 @@ bool FRMIntro::Form_Load()
 
 void FRMIntro::formatCheck()
 {
-    const QString recorded = Settings_Read(QStringLiteral("VersionInfo"), QStringLiteral("FileData"),
-                                           QStringLiteral("0.00"));
+    const QString recorded
+        = Settings_Read(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), QStringLiteral("0.00"));
     switch (Startup_FormatCheck(recorded, AppInfo.unitFormatVersion, Users_Count())) {
     case FormatCheck::Nothing:
         break;
     case FormatCheck::AskConversion: {
         TimerIntro->stop();
-        const MsgResult r = MsgBox(QStringLiteral("Wendrel hat festgestellt, dass kürzlich ein Update installiert wurde.\n"
-                                                  "Dieses Update unterstützt ein neues Format der Wendrel-Dateien.\n"
-                                                  "\n"
-                                                  "Wendrel wird nun alle vorhandenen Dateien in das neue Format umwandeln."),
-                                   MsgButtons::OKCancel, MsgIcon::Information,
-                                   QStringLiteral("Konvertieren bestehender Daten"));
+        const MsgResult r
+            = MsgBox(QStringLiteral("Wendrel hat festgestellt, dass kürzlich ein Update installiert wurde.\n"
+                                    "Dieses Update unterstützt ein neues Format der Wendrel-Dateien.\n"
+                                    "\n"
+                                    "Wendrel wird nun alle vorhandenen Dateien in das neue Format umwandeln."),
+                     MsgButtons::OKCancel, MsgIcon::Information, QStringLiteral("Konvertieren bestehender Daten"));
         if (r == MsgResult::OK) {
             openConversionWindow();
         } else {
@@ -112,9 +112,9 @@ void FRMIntro::formatCheck()
                                     "aktuellen Anwendungsversion unterstützt wird.\r\n"
                                     "\r\n"
                                     "Dateiversion: ")
-                         + recorded
-                         + QStringLiteral("\r\nUnterstützte Dateiversion (aktuelle Anwendunsversion): ")
-                         + AppInfo.unitFormatVersion + QStringLiteral("\r\n\r\nBitte wenden Sie sich an den Hersteller!"),
+                         + recorded + QStringLiteral("\r\nUnterstützte Dateiversion (aktuelle Anwendunsversion): ")
+                         + AppInfo.unitFormatVersion
+                         + QStringLiteral("\r\n\r\nBitte wenden Sie sich an den Hersteller!"),
                      1);
         break;
     }

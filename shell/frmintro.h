@@ -9,8 +9,7 @@ class QLabel;
 class QTimer;
 class FRMMain;
 
-class FRMIntro : public QWidget
-{
+class FRMIntro : public QWidget {
     Q_OBJECT
 public:
     explicit FRMIntro(QWidget *parent = nullptr);

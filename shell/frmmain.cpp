@@ -41,7 +41,7 @@ const QColor kPageBlue(0, 0, 128);
 // The panel: its background picture, drawn behind everything on it.
 class BackgroundPanel : public QWidget {
 public:
-    explicit BackgroundPanel(QWidget* parent)
+    explicit BackgroundPanel(QWidget *parent)
         : QWidget(parent)
     {
         resize(792, 592);
@@ -49,7 +49,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.drawPixmap(0, 0, m_picture);
@@ -63,16 +63,16 @@ private:
 };
 
 // A white horizontal line on a page (above a row of page buttons).
-QWidget* whiteLine(QWidget* parent, int x1, int x2, int y)
+QWidget *whiteLine(QWidget *parent, int x1, int x2, int y)
 {
-    auto* line = new QWidget(parent);
+    auto *line = new QWidget(parent);
     line->setGeometry(x1, y, x2 - x1 + 1, 1);
     line->setAutoFillBackground(true);
     line->setStyleSheet(QStringLiteral("background: white;"));
     return line;
 }
 
-QFont fontOf(const char* family, qreal points, bool bold = false, bool italic = false)
+QFont fontOf(const char *family, qreal points, bool bold = false, bool italic = false)
 {
     QFont f(QString::fromLatin1(family));
     f.setPointSizeF(points);
@@ -81,9 +81,9 @@ QFont fontOf(const char* family, qreal points, bool bold = false, bool italic = 
     return f;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, int h = -1)
+QLabel *label(QWidget *parent, const QString &text, int x, int y, int w = -1, int h = -1)
 {
-    auto* l = new QLabel(text, parent);
+    auto *l = new QLabel(text, parent);
     l->setFont(fontOf("Arial", 8.25));
     if (w > 0)
         l->setGeometry(x, y, w, h > 0 ? h : 17);
@@ -94,41 +94,41 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = -1, in
     return l;
 }
 
-QGroupBox* group(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+QGroupBox *group(QWidget *parent, const QString &caption, int x, int y, int w, int h)
 {
-    auto* g = new QGroupBox(caption, parent);
+    auto *g = new QGroupBox(caption, parent);
     g->setGeometry(x, y, w, h);
     g->setFont(fontOf("Arial", 8.25, true));
     return g;
 }
 
-QRadioButton* option(QWidget* parent, const QString& caption, int x, int y, int w = 300)
+QRadioButton *option(QWidget *parent, const QString &caption, int x, int y, int w = 300)
 {
-    auto* o = new QRadioButton(caption, parent);
+    auto *o = new QRadioButton(caption, parent);
     o->setGeometry(x, y, w, 18);
     o->setFont(fontOf("Arial", 8.25));
     return o;
 }
 
-QCheckBox* check(QWidget* parent, const QString& caption, int x, int y, int w = 300)
+QCheckBox *check(QWidget *parent, const QString &caption, int x, int y, int w = 300)
 {
-    auto* c = new QCheckBox(caption, parent);
+    auto *c = new QCheckBox(caption, parent);
     c->setGeometry(x, y, w, 18);
     c->setFont(fontOf("Arial", 8.25));
     return c;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, int x, int y, int w, int h)
+QPushButton *button(QWidget *parent, const QString &caption, int x, int y, int w, int h)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto *b = new QPushButton(caption, parent);
     b->setGeometry(x, y, w, h);
     b->setFont(fontOf("Arial", 8.25));
     return b;
 }
 
-QSlider* slider(QWidget* parent, int x, int y, int minimum, int maximum, int value)
+QSlider *slider(QWidget *parent, int x, int y, int minimum, int maximum, int value)
 {
-    auto* s = new QSlider(Qt::Horizontal, parent);
+    auto *s = new QSlider(Qt::Horizontal, parent);
     s->setGeometry(x, y, 200, 22);
     s->setRange(minimum, maximum);
     s->setSingleStep(1);
@@ -138,12 +138,12 @@ QSlider* slider(QWidget* parent, int x, int y, int minimum, int maximum, int val
 }
 
 // A frame of option buttons, one per row, the first one selected.
-std::vector<QRadioButton*> optionFrame(QWidget* page, const QString& caption, int x, int y, int h,
-    const QStringList& captions, QGroupBox** frame = nullptr)
+std::vector<QRadioButton *> optionFrame(QWidget *page, const QString &caption, int x, int y, int h,
+                                        const QStringList &captions, QGroupBox **frame = nullptr)
 {
-    QGroupBox* g = group(page, caption, x, y, 325, h);
-    std::vector<QRadioButton*> options;
-    for (const QString& c : captions)
+    QGroupBox *g = group(page, caption, x, y, 325, h);
+    std::vector<QRadioButton *> options;
+    for (const QString &c : captions)
         options.push_back(option(g, c, 12, 18 + 18 * int(options.size())));
     options.front()->setChecked(true);
     if (frame)
@@ -154,15 +154,15 @@ std::vector<QRadioButton*> optionFrame(QWidget* page, const QString& caption, in
 const QString kMotherToForeign = QStringLiteral("Muttersprache --> Fremdsprache");
 const QString kForeignToMother = QStringLiteral("Fremdsprache --> Muttersprache");
 const QStringList kDisplayCaptions { QStringLiteral("Alle"), QStringLiteral("Nur erste Bedeutung"),
-    QStringLiteral("Zufällige Bedeutung") };
+                                     QStringLiteral("Zufällige Bedeutung") };
 const QStringList kOrderCaptions { QStringLiteral("Zufällig (empfohlen)"), QStringLiteral("Fest vorgegebene") };
 const QString kSubItemsFollow = QStringLiteral("Nebenvokabeln immer folgend auf Hauptvokabel");
 
 // The "Hilfe" box of the learning and test pages: three numbered lines.
-QGroupBox* helpBox(QWidget* page, const QStringList& lines)
+QGroupBox *helpBox(QWidget *page, const QStringList &lines)
 {
-    QGroupBox* g = group(page, QStringLiteral("Hilfe"), 8, 424, 665, 89);
-    auto* text = new QLabel(lines.join(QLatin1Char('\n')), g);
+    QGroupBox *g = group(page, QStringLiteral("Hilfe"), 8, 424, 665, 89);
+    auto *text = new QLabel(lines.join(QLatin1Char('\n')), g);
     text->setGeometry(12, 18, 641, 66);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -172,9 +172,9 @@ QGroupBox* helpBox(QWidget* page, const QStringList& lines)
 
 // The "Optionssatz" box of the learning and test pages: the list of option sets,
 // "&Verwalten..." and "&Speichern..." (disabled until the options differ from a set).
-void optionSetBox(QWidget* page, int y, QComboBox** list, QPushButton** manage, QPushButton** save)
+void optionSetBox(QWidget *page, int y, QComboBox **list, QPushButton **manage, QPushButton **save)
 {
-    QGroupBox* sets = group(page, QStringLiteral("Optionssatz"), 348, y, 325, 57);
+    QGroupBox *sets = group(page, QStringLiteral("Optionssatz"), 348, y, 325, 57);
     *list = new QComboBox(sets);
     (*list)->setGeometry(12, 22, 129, 23);
     *manage = button(sets, QStringLiteral("&Verwalten..."), 148, 21, 80, 25);
@@ -184,24 +184,24 @@ void optionSetBox(QWidget* page, int y, QComboBox** list, QPushButton** manage, 
 
 // "S&tart" at the bottom right of a study page, under a white line; disabled until a
 // unit is chosen.
-QPushButton* startButton(QWidget* page)
+QPushButton *startButton(QWidget *page)
 {
     whiteLine(page, 8, 672, 520);
-    QPushButton* start = button(page, QStringLiteral("S&tart"), 588, 525, 85, 33);
+    QPushButton *start = button(page, QStringLiteral("S&tart"), 588, 525, 85, 33);
     start->setEnabled(false);
     return start;
 }
 
 // A slider's value shown in the label beside it, followed by its unit.
-void showSliderValue(QSlider* slider, QLabel* label, const QString& unit)
+void showSliderValue(QSlider *slider, QLabel *label, const QString &unit)
 {
-    QObject::connect(
-        slider, &QSlider::valueChanged, label, [label, unit](int v) { label->setText(QString::number(v) + unit); });
+    QObject::connect(slider, &QSlider::valueChanged, label,
+                     [label, unit](int v) { label->setText(QString::number(v) + unit); });
 }
 
 } // namespace
 
-FRMMain::FRMMain(QWidget* parent)
+FRMMain::FRMMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FRMMain"));
@@ -258,11 +258,17 @@ FRMMain::~FRMMain()
 void FRMMain::buildSideButtons()
 {
     static const int ys[] = { 0, 32, 88, 144, 200, 256, 408, 464, 520 };
-    static const char* const tips[] = { "", "Editor - Vokabeln editieren", "Lernen - Vokabeln vertiefen",
-        "Abfrage - Vokabeln testen", "Einstellungen - Wendrel optimieren", "Sitzung beenden", "Info - Über Wendrel",
-        "Homepage - Harlund's Homepage: Support zu Wendrel...", "Sitzung beenden" };
+    static const char *const tips[] = { "",
+                                        "Editor - Vokabeln editieren",
+                                        "Lernen - Vokabeln vertiefen",
+                                        "Abfrage - Vokabeln testen",
+                                        "Einstellungen - Wendrel optimieren",
+                                        "Sitzung beenden",
+                                        "Info - Über Wendrel",
+                                        "Homepage - Harlund's Homepage: Support zu Wendrel...",
+                                        "Sitzung beenden" };
     for (int i = 1; i <= 8; ++i) {
-        auto* b = new SideButton(i, picBackground);
+        auto *b = new SideButton(i, picBackground);
         b->move(16, ys[i]);
         const QString tip = QString::fromUtf8(tips[i]);
         b->setToolTip(tip);
@@ -278,26 +284,26 @@ void FRMMain::buildStartPage()
 {
     struct Caption {
         int y;
-        const char* title;
-        const char* text;
+        const char *title;
+        const char *text;
     };
     static const Caption captions[] = {
         { 36, "Editor", "Vokabellisten erstellen, laden, bearbeiten, speichern, ausdrucken,  im- und exportieren." },
         { 92, "Lernen", "Lernen (eigener) Vokabeln gemäß den individuellen Einstellungen." },
         { 148, "Abfrage",
-            "Vokabeltest mit individuell anpassungsfähigen Einstellungen. U.a. können ungekonnte Vokabeln wiederholt "
-            "werden." },
+          "Vokabeltest mit individuell anpassungsfähigen Einstellungen. U.a. können ungekonnte Vokabeln wiederholt "
+          "werden." },
         { 204, "Einstellungen", "Einstellungen der Programmumgebung. An- und Ausschalten von Hilfetexten." },
         { 412, "Info", "Über das Programm und seinen Entwickler. Support und Website." },
         { 468, "Homepage", "Öffnet den Internet-Browser. \"Wendrel\" Homepage: Support, Downloads, Updates." },
         { 524, "Ende", "Zurück zum Login-Dialog. Beenden des Programmes bzw. Neuanmeldung." },
     };
     int n = 0;
-    for (const Caption& c : captions) {
-        QLabel* title = label(picBackground, QString::fromUtf8(c.title), 80, c.y, 681, 20);
+    for (const Caption &c : captions) {
+        QLabel *title = label(picBackground, QString::fromUtf8(c.title), 80, c.y, 681, 20);
         title->setFont(fontOf("Arial", 12, true));
         title->setStyleSheet(QStringLiteral("color: rgb(255,255,0); background: transparent;"));
-        QLabel* text = label(picBackground, QString::fromUtf8(c.text), 80, c.y + 20, 681, 17);
+        QLabel *text = label(picBackground, QString::fromUtf8(c.text), 80, c.y + 20, 681, 17);
         text->setFont(fontOf("Arial", 9.75));
         text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         title->setObjectName(QStringLiteral("lblCaption_%1").arg(n));
@@ -312,9 +318,9 @@ void FRMMain::buildStartPage()
 
 void FRMMain::buildPages()
 {
-    static const char* const captions[] = { "Editor", "Lernen", "Abfrage", "Einstellungen", "Kreuzworträtsel", "Info" };
+    static const char *const captions[] = { "Editor", "Lernen", "Abfrage", "Einstellungen", "Kreuzworträtsel", "Info" };
     for (int i = 0; i < 6; ++i) {
-        auto* page = new QGroupBox(QString::fromUtf8(captions[i]), picBackground);
+        auto *page = new QGroupBox(QString::fromUtf8(captions[i]), picBackground);
         page->setObjectName(QStringLiteral("page"));
         page->setProperty("frameIndex", i);
         page->setGeometry(80, 16, 681, 564);
@@ -342,16 +348,16 @@ void FRMMain::buildPages()
     QPalette white = palette();
     white.setColor(QPalette::WindowText, Qt::white);
     white.setColor(QPalette::Disabled, QPalette::WindowText, QColor(150, 150, 200));
-    for (QGroupBox* page : frmFrame) {
-        const auto children = page->findChildren<QWidget*>();
-        for (QWidget* w : children) {
-            if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+    for (QGroupBox *page : frmFrame) {
+        const auto children = page->findChildren<QWidget *>();
+        for (QWidget *w : children) {
+            if (qobject_cast<QLabel *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
                 w->setPalette(white);
         }
     }
 
     for (int i = 0; i < 20; ++i) {
-        QPushButton* b = CMDAction[size_t(i)];
+        QPushButton *b = CMDAction[size_t(i)];
         if (!b)
             continue;
         b->setObjectName(QStringLiteral("CMDAction_%1").arg(i));
@@ -359,7 +365,7 @@ void FRMMain::buildPages()
     }
 }
 
-void FRMMain::buildEditorPage(QGroupBox* page)
+void FRMMain::buildEditorPage(QGroupBox *page)
 {
     picEditorGUI = new QWidget(page);
     picEditorGUI->setObjectName(QStringLiteral("picEditorGUI"));
@@ -368,8 +374,8 @@ void FRMMain::buildEditorPage(QGroupBox* page)
 
     struct Cmd {
         int index;
-        const char* caption;
-        const char* tip;
+        const char *caption;
+        const char *tip;
         int left;
         bool enabled;
     };
@@ -382,8 +388,8 @@ void FRMMain::buildEditorPage(QGroupBox* page)
         { 4, "&Drucken...", "Drucken der Lektion.", 6720, false },
         { 3, "Schließen...", "Schließen des Editors.", 8820, false },
     };
-    for (const Cmd& c : cmds) {
-        QPushButton* b
+    for (const Cmd &c : cmds) {
+        QPushButton *b
             = button(page, QString::fromUtf8(c.caption), twips(c.left), twips(7875), twips(1275), twips(495));
         b->setToolTip(QString::fromUtf8(c.tip));
         b->setEnabled(c.enabled);
@@ -392,27 +398,27 @@ void FRMMain::buildEditorPage(QGroupBox* page)
     whiteLine(page, twips(120), twips(10080), twips(7800));
 }
 
-void FRMMain::buildLearningPage(QGroupBox* page)
+void FRMMain::buildLearningPage(QGroupBox *page)
 {
-    QGroupBox* unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 81);
+    QGroupBox *unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 81);
     lblLabel[3] = label(unit, QStringLiteral("<keine ausgewählt>"), 12, 22, 301, 17);
     lblLabel[3]->setFont(fontOf("Arial", 8.25, true));
     lblLabel[3]->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
     CMDAction[9] = button(unit, QStringLiteral("&Laden..."), 12, 46, 85, 25);
 
-    auto dir = optionFrame(
-        page, QStringLiteral("Lernrichtung (Ausgabereihenfolge)"), 8, 112, 57, { kForeignToMother, kMotherToForeign });
+    auto dir = optionFrame(page, QStringLiteral("Lernrichtung (Ausgabereihenfolge)"), 8, 112, 57,
+                           { kForeignToMother, kMotherToForeign });
     OPTOption2[1] = dir[0];
     OPTOption2[0] = dir[1];
     auto display = optionFrame(page, QStringLiteral("Vokabelanzeige"), 8, 176, 75, kDisplayCaptions);
     std::copy(display.begin(), display.end(), OPTOption2.begin() + 2);
-    QGroupBox* orderFrame = nullptr;
+    QGroupBox *orderFrame = nullptr;
     auto order = optionFrame(page, QStringLiteral("Vokabelreihenfolge"), 8, 258, 75, kOrderCaptions, &orderFrame);
     OPTOption2[5] = order[0];
     OPTOption2[6] = order[1];
     chkCheck2[1] = check(orderFrame, kSubItemsFollow, 12, 54);
 
-    QGroupBox* pace = group(page, QStringLiteral("Anzeigetempo"), 348, 24, 325, 99);
+    QGroupBox *pace = group(page, QStringLiteral("Anzeigetempo"), 348, 24, 325, 99);
     OPTOption2[8] = option(pace, QStringLiteral("jede Vokabel mit \"Enter\" bestätigen"), 12, 18);
     OPTOption2[7] = option(pace, QStringLiteral("automatisch (Zeitlimit)"), 12, 36);
     OPTOption2[8]->setChecked(true);
@@ -420,52 +426,52 @@ void FRMMain::buildLearningPage(QGroupBox* page)
     Slider[2]->setEnabled(false);
     lblLabel[4] = label(pace, QStringLiteral("20 (Sek.)"), 240, 62, 70, 17);
 
-    QGroupBox* help = group(page, QStringLiteral("Benutzerhilfe"), 348, 130, 325, 39);
+    QGroupBox *help = group(page, QStringLiteral("Benutzerhilfe"), 348, 130, 325, 39);
     chkCheck2[4] = check(help, QStringLiteral("Benutzerhinweise zu Beginn einblenden."), 12, 16);
     chkCheck2[4]->setChecked(true);
 
     optionSetBox(page, 176, &cmbOptionSheets[1], &CMDAction[11], &CMDAction[12]);
 
     fraHelp[1] = helpBox(page,
-        { QStringLiteral("1. Wählen Sie eine Lektion zum Lernen aus (klicken Sie auf die "
-                         "Schaltfläche \"...\" unter \"Lektion (Vokabellisten)\".)"),
-            QStringLiteral("2. Verändern Sie die Einstellungen des Lernvorgangs, um diesen  "
-                           "Ihrem Lerntyp anzupassen."),
-            QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
+                         { QStringLiteral("1. Wählen Sie eine Lektion zum Lernen aus (klicken Sie auf die "
+                                          "Schaltfläche \"...\" unter \"Lektion (Vokabellisten)\".)"),
+                           QStringLiteral("2. Verändern Sie die Einstellungen des Lernvorgangs, um diesen  "
+                                          "Ihrem Lerntyp anzupassen."),
+                           QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
 
     CMDAction[10] = startButton(page);
     showSliderValue(Slider[2], lblLabel[4], QStringLiteral(" (Sek.)"));
 }
 
-void FRMMain::buildTestPage(QGroupBox* page)
+void FRMMain::buildTestPage(QGroupBox *page)
 {
-    QGroupBox* unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 121);
+    QGroupBox *unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 121);
     lstListFiles[0] = new QListWidget(unit);
     lstListFiles[0]->setGeometry(12, 20, 301, 69);
     lstListFiles[0]->addItem(QStringLiteral("<keine ausgewählt>"));
     connect(lstListFiles[0], &QListWidget::itemClicked, this,
-        [this] { CMDAction[19]->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
+            [this] { CMDAction[19]->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
     CMDAction[7] = button(unit, QStringLiteral("&Hinzu..."), 12, 93, 85, 23);
     CMDAction[19] = button(unit, QStringLiteral("&Entfernen"), 104, 93, 85, 23);
     CMDAction[19]->setEnabled(false);
 
     auto dir = optionFrame(page, QStringLiteral("Abfragerichtung (Ausgabe --> Eingabe)"), 8, 152, 57,
-        { kMotherToForeign, kForeignToMother });
+                           { kMotherToForeign, kForeignToMother });
     OPTOption[0] = dir[0];
     OPTOption[1] = dir[1];
     auto display = optionFrame(page, QStringLiteral("Vokabelanzeige"), 8, 216, 75, kDisplayCaptions);
     std::copy(display.begin(), display.end(), OPTOption.begin() + 2);
-    QGroupBox* orderFrame = nullptr;
+    QGroupBox *orderFrame = nullptr;
     auto order = optionFrame(page, QStringLiteral("Vokabelreihenfolge"), 8, 298, 75, kOrderCaptions, &orderFrame);
     OPTOption[7] = order[0];
     OPTOption[6] = order[1];
     chkCheck[0] = check(orderFrame, kSubItemsFollow, 12, 54);
 
-    QGroupBox* output = group(page, QStringLiteral("Ausgabe (Vokabeln)"), 8, 380, 325, 39);
+    QGroupBox *output = group(page, QStringLiteral("Ausgabe (Vokabeln)"), 8, 380, 325, 39);
     chkCheck[3] = check(output, QStringLiteral("Ungekonnte Vokabeln gegen Ende wiederholen"), 12, 16);
     chkCheck[3]->setChecked(true);
 
-    QGroupBox* required = group(page, QStringLiteral("Eingabeerfordernisse"), 348, 24, 325, 153);
+    QGroupBox *required = group(page, QStringLiteral("Eingabeerfordernisse"), 348, 24, 325, 153);
     OPTOption[8] = option(required, QStringLiteral("Alle Bedeutungen erforderlich"), 12, 18);
     OPTOption[5] = option(required, QStringLiteral("Eine Bedeutung erforderlich"), 12, 36);
     OPTOption[9] = option(required, QStringLiteral("Toleranz setzen"), 12, 54);
@@ -478,13 +484,13 @@ void FRMMain::buildTestPage(QGroupBox* page)
     Slider[1]->setEnabled(false);
     lblLabel[2] = label(required, QStringLiteral("20 (Sek.)"), 240, 124, 70, 17);
 
-    QGroupBox* tolerance = group(page, QStringLiteral("Fehlertoleranz"), 348, 184, 325, 57);
+    QGroupBox *tolerance = group(page, QStringLiteral("Fehlertoleranz"), 348, 184, 325, 57);
     chkCheck[4] = check(tolerance, QStringLiteral("\"to\" ist optional (nur Englisch)"), 12, 18);
     chkCheck[5] = check(tolerance, QStringLiteral("Klammern optional"), 12, 36);
     chkCheck[4]->setChecked(true);
     chkCheck[5]->setChecked(true);
 
-    QGroupBox* help = group(page, QStringLiteral("Benutzerhilfe"), 348, 248, 325, 57);
+    QGroupBox *help = group(page, QStringLiteral("Benutzerhilfe"), 348, 248, 325, 57);
     chkCheck[6] = check(help, QStringLiteral("Benutzerhinweise zu Beginn einblenden."), 12, 18);
     chkCheck[1] = check(help, QStringLiteral("Akustisches Signal bei falscher Eingabe."), 12, 36);
     chkCheck[6]->setChecked(true);
@@ -493,20 +499,20 @@ void FRMMain::buildTestPage(QGroupBox* page)
     optionSetBox(page, 312, &cmbOptionSheets[0], &CMDAction[8], &CMDAction[5]);
 
     fraHelp[0] = helpBox(page,
-        { QStringLiteral("1. Wählen Sie eine Lektion für die Abfrage aus (klicken Sie auf die "
-                         "Schaltfläche \"Hinzu...\" unter \"Lektion (Vokabellisten)\".)"),
-            QStringLiteral("2. Verändern Sie ggf. die Einstellungen der Abfrage, um diese optimal "
-                           "an Ihren Lerntyp anzupassen."),
-            QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
+                         { QStringLiteral("1. Wählen Sie eine Lektion für die Abfrage aus (klicken Sie auf die "
+                                          "Schaltfläche \"Hinzu...\" unter \"Lektion (Vokabellisten)\".)"),
+                           QStringLiteral("2. Verändern Sie ggf. die Einstellungen der Abfrage, um diese optimal "
+                                          "an Ihren Lerntyp anzupassen."),
+                           QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });
 
     CMDAction[6] = startButton(page);
     showSliderValue(Slider[0], lblLabel[0], QStringLiteral(" %"));
     showSliderValue(Slider[1], lblLabel[2], QStringLiteral(" (Sek.)"));
 }
 
-void FRMMain::buildSettingsPage(QGroupBox* page)
+void FRMMain::buildSettingsPage(QGroupBox *page)
 {
-    QGroupBox* help = group(page, QStringLiteral("Benutzerhilfe"), 8, 24, 321, 93);
+    QGroupBox *help = group(page, QStringLiteral("Benutzerhilfe"), 8, 24, 321, 93);
     chkCheck2[0] = check(help, QStringLiteral("Assistent aktivieren"), 12, 20, 300);
     chkCheck2[2] = check(help, QStringLiteral("Hilfetexte aktivieren"), 12, 42, 300);
     chkCheck2[3]
@@ -516,17 +522,17 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
     narrow.setLetterSpacing(QFont::PercentageSpacing, 92);
     chkCheck2[3]->setFont(narrow);
 
-    QGroupBox* fonts = group(page, QStringLiteral("Schriftarten"), 8, 124, 321, 141);
-    static const char* const kinds[] = { "Fremdsprache:", "Muttersprache:", "Aussprache:", "Anmerkung:" };
+    QGroupBox *fonts = group(page, QStringLiteral("Schriftarten"), 8, 124, 321, 141);
+    static const char *const kinds[] = { "Fremdsprache:", "Muttersprache:", "Aussprache:", "Anmerkung:" };
     for (int k = 0; k < 4; ++k) {
         const int y = 20 + 24 * k;
-        QLabel* kind = label(fonts, QString::fromUtf8(kinds[k]), 12, y + 1, 84, 17);
+        QLabel *kind = label(fonts, QString::fromUtf8(kinds[k]), 12, y + 1, 84, 17);
         kind->setFont(fontOf("Arial", 8.25));
         lblFont[size_t(k)] = label(fonts, QStringLiteral("Schriftart"), 96, y + 1, 88, 17);
         lblFont[size_t(k)]->setFont(fontOf("Arial", 8.25, false, true));
         for (int j = 0; j < 2; ++j) {
-            QCheckBox* c = check(
-                fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j, y, j == 0 ? 44 : 54);
+            QCheckBox *c = check(fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j, y,
+                                 j == 0 ? 44 : 54);
             // Display only: the fonts are changed with the "..." buttons.
             c->setAttribute(Qt::WA_TransparentForMouseEvents);
             c->setFocusPolicy(Qt::NoFocus);
@@ -538,19 +544,19 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
     cmdFontChange[4] = button(fonts, QStringLiteral("Standard"), 232, 114, 81, 21);
 
     // The notes beside the buttons may take two lines.
-    auto note = [](QWidget* box, const QString& text, int y) {
-        QLabel* l = label(box, text, 134, y - 3, 181, 29);
+    auto note = [](QWidget *box, const QString &text, int y) {
+        QLabel *l = label(box, text, 134, y - 3, 181, 29);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return l;
     };
-    QGroupBox* data = group(page, QStringLiteral("Benutzerdaten"), 348, 24, 321, 77);
+    QGroupBox *data = group(page, QStringLiteral("Benutzerdaten"), 348, 24, 321, 77);
     cmdUserDatas[0] = button(data, QStringLiteral("&Passwort ändern..."), 12, 18, 115, 23);
     note(data, QStringLiteral("Um Ihr Passwort zu ändern..."), 18);
     cmdUserDatas[1] = button(data, QStringLiteral("&Benutzer löschen..."), 12, 46, 115, 23);
     note(data, QStringLiteral("Um Ihr Konto zu löschen (!)"), 46);
 
-    QGroupBox* updates = group(page, QStringLiteral("Updates"), 352, 504, 321, 49);
+    QGroupBox *updates = group(page, QStringLiteral("Updates"), 352, 504, 321, 49);
     cmdUserDatas[2] = button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 115, 23);
     note(updates, QStringLiteral("Um Online-Aktualisierungen zu suchen..."), 18);
 
@@ -564,13 +570,13 @@ void FRMMain::buildSettingsPage(QGroupBox* page)
     }
 }
 
-void FRMMain::buildCrosswordPage(QGroupBox* page)
+void FRMMain::buildCrosswordPage(QGroupBox *page)
 {
     // The crossword page is a place for a later game; its buttons do nothing yet.
-    static const char* const captions[] = { "&Neu", "&Laden...", "&Speichern...", "Schließen..." };
+    static const char *const captions[] = { "&Neu", "&Laden...", "&Speichern...", "Schließen..." };
     static const int lefts[] = { 120, 1440, 2760, 8820 };
     for (int i = 0; i < 4; ++i) {
-        QPushButton* b
+        QPushButton *b
             = button(page, QString::fromUtf8(captions[i]), twips(lefts[i]), twips(7875), twips(1275), twips(495));
         b->setEnabled(i < 2);
         CMDAction[size_t(15 + i)] = b;
@@ -578,7 +584,7 @@ void FRMMain::buildCrosswordPage(QGroupBox* page)
     whiteLine(page, twips(120), twips(10080), twips(7800));
 }
 
-void FRMMain::buildInfoPage(QGroupBox* page)
+void FRMMain::buildInfoPage(QGroupBox *page)
 {
     imgInfo[0] = new QLabel(page);
     imgInfo[0]->setGeometry(24, 56, 260, 190);
@@ -593,11 +599,11 @@ void FRMMain::buildInfoPage(QGroupBox* page)
     lblInfo[2]->setFont(fontOf("Arial", 9.75, true));
     lblInfo[2]->setStyleSheet(QStringLiteral("color: rgb(255,64,64);"));
 
-    QLabel* about = label(page,
-        QStringLiteral("Ein Vokabeltrainer zum Erstellen, Lernen und Abfragen eigener "
-                       "Vokabellektionen: mit Editor, Lern- und Abfragemodus, "
-                       "Lernfortschritt und einer Sammlung vorgefertigter Lektionen."),
-        312, 128, 340, 64);
+    QLabel *about = label(page,
+                          QStringLiteral("Ein Vokabeltrainer zum Erstellen, Lernen und Abfragen eigener "
+                                         "Vokabellektionen: mit Editor, Lern- und Abfragemodus, "
+                                         "Lernfortschritt und einer Sammlung vorgefertigter Lektionen."),
+                          312, 128, 340, 64);
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     about->setFont(fontOf("Arial", 9.75));
@@ -627,7 +633,7 @@ void FRMMain::buildInfoPage(QGroupBox* page)
 void FRMMain::Form_Load()
 {
     setWindowTitle(AppInfo.caption);
-    Status_SetSink([this](const QString& text) {
+    Status_SetSink([this](const QString &text) {
         lblStatus->setText(text.isEmpty() ? QString() : QStringLiteral("> ") + text);
         // Shown at once, also in the middle of long work.
         lblStatus->repaint();
@@ -653,7 +659,7 @@ void FRMMain::centrePanel()
     picButtonBar->move(picBackground->x(), picBackground->y() + picBackground->height());
 }
 
-void FRMMain::resizeEvent(QResizeEvent* event)
+void FRMMain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // A new screen size only moves the panel: a resize while someone works must not
@@ -661,7 +667,7 @@ void FRMMain::resizeEvent(QResizeEvent* event)
     centrePanel();
 }
 
-void FRMMain::closeEvent(QCloseEvent* event)
+void FRMMain::closeEvent(QCloseEvent *event)
 {
     // The program ends only from the login window; a window manager's close request
     // while someone is working is refused.
@@ -688,13 +694,13 @@ void FRMMain::Program_End()
     close();
 }
 
-bool FRMMain::eventFilter(QObject* watched, QEvent* event)
+bool FRMMain::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
-        auto* w = qobject_cast<QWidget*>(watched);
+        auto *w = qobject_cast<QWidget *>(watched);
         if (w && w->window() == this) {
-            auto* key = static_cast<QKeyEvent*>(event);
+            auto *key = static_cast<QKeyEvent *>(event);
             // Escape and the Windows keys never reach the window's controls.
             if (Keys_IsSwallowedByMainWindow(Keys_VirtualKey(key->key(), key->nativeScanCode()))) {
                 event->accept();
@@ -702,7 +708,7 @@ bool FRMMain::eventFilter(QObject* watched, QEvent* event)
             }
         }
     } else if (type == QEvent::MouseButtonRelease && watched == lblInfo[4]) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             Shell_Open(AppInfo_Homepage());
         return true;
     }
@@ -711,7 +717,7 @@ bool FRMMain::eventFilter(QObject* watched, QEvent* event)
 
 void FRMMain::hideAllPages()
 {
-    for (QGroupBox* page : frmFrame)
+    for (QGroupBox *page : frmFrame)
         page->hide();
 }
 
@@ -744,7 +750,7 @@ void FRMMain::UnloadProcess_Begin()
         imgButton[size_t(j)]->setLook(SideLook::Normal);
         imgButton[size_t(j)]->setEnabled(true);
     }
-    for (QLabel* l : lblCaption)
+    for (QLabel *l : lblCaption)
         l->hide();
     lblUser->setText(QStringLiteral("<Login>"));
     TimerAssist->stop();
@@ -755,18 +761,19 @@ void FRMMain::UnloadProcess_Begin()
 
 void FRMMain::NewUser_Check()
 {
-    UserRecord& user = CurrentUser();
+    UserRecord &user = CurrentUser();
     if (!user.isNew)
         return;
-    const MsgResult r = MsgBox(QStringLiteral("Herzlich willkommen, ") + user.name
-            + QStringLiteral("!\n\nAls neuer Benutzer haben Sie noch keine Vokabellektionen "
-                             "gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
-                             "Datenbank übernehmen?"),
-        MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Lektionen aus der Datenbank importieren"));
+    const MsgResult r
+        = MsgBox(QStringLiteral("Herzlich willkommen, ") + user.name
+                     + QStringLiteral("!\n\nAls neuer Benutzer haben Sie noch keine Vokabellektionen "
+                                      "gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
+                                      "Datenbank übernehmen?"),
+                 MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Lektionen aus der Datenbank importieren"));
     if (r != MsgResult::Yes || !openCollectionImport())
         MsgBox(QStringLiteral("Zukünftig erreichen Sie die Datenbank im Editor über die Befehle \"Importieren\" > "
                               "\"Aus der Datenbank...\"!"),
-            MsgButtons::OK, MsgIcon::Information);
+               MsgButtons::OK, MsgIcon::Information);
     // The account may have been deleted meanwhile only through the settings page, which
     // cannot be reached from here; the record is still the current user's.
     user.isNew = false;
@@ -777,13 +784,13 @@ bool FRMMain::User_Delete()
     const QString typed = InputBox(QStringLiteral("Wollen Sie Ihr Benutzerkonto wirklich löschen?\n"
                                                   "Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts.\n"
                                                   "Andernfalls wählen Sie bitte \"Abbrechen\"."),
-        QStringLiteral("Löschen des Kontos bestätigen"), QString(), true);
+                                   QStringLiteral("Löschen des Kontos bestätigen"), QString(), true);
     if (!Account_DeletionConfirmed(CurrentUser(), typed))
         return false;
     Account_Delete(AppState.userIndex);
     MsgBox(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden aber aus "
                           "Sicherheitsgründen weiterhin auf der Festplatte verwahrt."),
-        MsgButtons::OK, MsgIcon::Information);
+           MsgButtons::OK, MsgIcon::Information);
     Settings_Save();
     return true;
 }
@@ -837,7 +844,7 @@ void FRMMain::imgButton_MouseUp(int index)
                                                       "Dabei gehen die noch nicht gespeicherten Daten verloren!\n"
                                                       "\n"
                                                       "Soll der Editor wirklich geschlossen werden?"),
-                MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"));
+                                       MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"));
             if (r != MsgResult::Yes) {
                 // Back to the editor exactly as it was.
                 for (int j = 1; j <= 8; ++j)
@@ -967,12 +974,12 @@ void FRMMain::CMDAction_Click(int index)
 
 void FRMMain::Settings_LoadToGUI()
 {
-    const UserRecord& user = CurrentUser();
+    const UserRecord &user = CurrentUser();
     chkCheck2[0]->setChecked(user.assistantActive == 1);
     chkCheck2[2]->setChecked(user.helpTextsActive == 1);
     chkCheck2[3]->setChecked(user.buttonHelpActive == 1);
     for (int k = 0; k < 4; ++k) {
-        const FontSetting& f = user.fonts[size_t(k)];
+        const FontSetting &f = user.fonts[size_t(k)];
         lblFont[size_t(k)]->setText(f.name);
         CheckFonts[size_t(2 * k)]->setChecked(f.bold == 1);
         CheckFonts[size_t(2 * k + 1)]->setChecked(f.italic == 1);
@@ -981,7 +988,7 @@ void FRMMain::Settings_LoadToGUI()
 
 void FRMMain::Settings_SaveFromGUI()
 {
-    UserRecord& user = CurrentUser();
+    UserRecord &user = CurrentUser();
     user.assistantActive = chkCheck2[0]->isChecked() ? 1 : 0;
     user.helpTextsActive = chkCheck2[2]->isChecked() ? 1 : 0;
     user.buttonHelpActive = chkCheck2[3]->isChecked() ? 1 : 0;
@@ -1024,7 +1031,7 @@ void FRMMain::cmdUserDatas_Click(int index)
         m_assist->show();
 }
 
-frmAssist* FRMMain::assistant() const
+frmAssist *FRMMain::assistant() const
 {
     return m_assist.data();
 }

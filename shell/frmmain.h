@@ -29,7 +29,7 @@ class SideButton;
 class FRMMain : public QWidget {
     Q_OBJECT
 public:
-    explicit FRMMain(QWidget* parent = nullptr);
+    explicit FRMMain(QWidget *parent = nullptr);
     ~FRMMain() override;
 
     // Load event: caption, first status text, status sink, key-input state.
@@ -64,7 +64,7 @@ public:
 
     // Opens the assistant (or brings it back when it is open).
     void Assistant_Open();
-    frmAssist* assistant() const;
+    frmAssist *assistant() const;
 
     // The program ends from the login window: Unload then runs Settings_Save.
     void Program_End();
@@ -72,7 +72,7 @@ public:
     // Work of other subsystems that the dispatchers call. Each is a small stand-in until
     // its subsystem provides it (see frmmainpending.cpp).
     void Settings_ShowSelectedUnit();
-    void General_OptionSheetsLoadList(const QString& selectText);
+    void General_OptionSheetsLoadList(const QString &selectText);
     void OptionSheets_GetRightListItem();
     void Editor_Close(bool sendMsgBox);
     void Editor_StatusOutPut_FileName();
@@ -84,57 +84,57 @@ public:
     bool openCollectionImport();
 
     // Controls (named and numbered as the program's documentation names them).
-    QWidget* picBackground = nullptr;
-    QWidget* picButtonBar = nullptr;
-    std::array<SideButton*, 9> imgButton {}; // 1..8
-    QLabel* lblStatus = nullptr;
-    QLabel* lblUser = nullptr;
-    std::array<QLabel*, 14> lblCaption {};
-    std::array<QGroupBox*, 6> frmFrame {};
-    std::array<QPushButton*, 20> CMDAction {};
-    QTimer* TimerAssist = nullptr;
+    QWidget *picBackground = nullptr;
+    QWidget *picButtonBar = nullptr;
+    std::array<SideButton *, 9> imgButton {}; // 1..8
+    QLabel *lblStatus = nullptr;
+    QLabel *lblUser = nullptr;
+    std::array<QLabel *, 14> lblCaption {};
+    std::array<QGroupBox *, 6> frmFrame {};
+    std::array<QPushButton *, 20> CMDAction {};
+    QTimer *TimerAssist = nullptr;
 
     // Editor page
-    QWidget* picEditorGUI = nullptr;
+    QWidget *picEditorGUI = nullptr;
 
     // Learning and test pages
-    std::array<QRadioButton*, 10> OPTOption {};
-    std::array<QRadioButton*, 9> OPTOption2 {};
-    std::array<QCheckBox*, 7> chkCheck {};
-    std::array<QCheckBox*, 5> chkCheck2 {}; // 0, 2, 3 on the settings page; 1, 4 on the learning page
-    std::array<QSlider*, 3> Slider {};
-    std::array<QLabel*, 5> lblLabel {};
-    std::array<QListWidget*, 1> lstListFiles {};
-    std::array<QComboBox*, 2> cmbOptionSheets {}; // 0 test, 1 learning
-    std::array<QGroupBox*, 2> fraHelp {}; // the "Hilfe" boxes: 0 test, 1 learning
+    std::array<QRadioButton *, 10> OPTOption {};
+    std::array<QRadioButton *, 9> OPTOption2 {};
+    std::array<QCheckBox *, 7> chkCheck {};
+    std::array<QCheckBox *, 5> chkCheck2 {}; // 0, 2, 3 on the settings page; 1, 4 on the learning page
+    std::array<QSlider *, 3> Slider {};
+    std::array<QLabel *, 5> lblLabel {};
+    std::array<QListWidget *, 1> lstListFiles {};
+    std::array<QComboBox *, 2> cmbOptionSheets {}; // 0 test, 1 learning
+    std::array<QGroupBox *, 2> fraHelp {}; // the "Hilfe" boxes: 0 test, 1 learning
 
     // Settings page
-    std::array<QLabel*, 4> lblFont {};
-    std::array<QCheckBox*, 8> CheckFonts {};
-    std::array<QPushButton*, 5> cmdFontChange {};
-    std::array<QPushButton*, 3> cmdUserDatas {};
+    std::array<QLabel *, 4> lblFont {};
+    std::array<QCheckBox *, 8> CheckFonts {};
+    std::array<QPushButton *, 5> cmdFontChange {};
+    std::array<QPushButton *, 3> cmdUserDatas {};
 
     // Info page
-    std::array<QLabel*, 5> lblInfo {};
-    std::array<QLabel*, 2> imgInfo {};
+    std::array<QLabel *, 5> lblInfo {};
+    std::array<QLabel *, 2> imgInfo {};
 
     int InputMode = -1;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildSideButtons();
     void buildStartPage();
     void buildPages();
-    void buildEditorPage(QGroupBox* page);
-    void buildLearningPage(QGroupBox* page);
-    void buildTestPage(QGroupBox* page);
-    void buildSettingsPage(QGroupBox* page);
-    void buildCrosswordPage(QGroupBox* page);
-    void buildInfoPage(QGroupBox* page);
+    void buildEditorPage(QGroupBox *page);
+    void buildLearningPage(QGroupBox *page);
+    void buildTestPage(QGroupBox *page);
+    void buildSettingsPage(QGroupBox *page);
+    void buildCrosswordPage(QGroupBox *page);
+    void buildInfoPage(QGroupBox *page);
     void centrePanel();
     void showPage(int page);
     void hideAllPages();

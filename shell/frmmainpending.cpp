@@ -31,9 +31,9 @@ void FRMMain::Settings_ShowSelectedUnit()
     }
 }
 
-void FRMMain::General_OptionSheetsLoadList(const QString& selectText)
+void FRMMain::General_OptionSheetsLoadList(const QString &selectText)
 {
-    QComboBox* list = AppState.mode == 3 ? cmbOptionSheets[0] : cmbOptionSheets[1];
+    QComboBox *list = AppState.mode == 3 ? cmbOptionSheets[0] : cmbOptionSheets[1];
     list->clear();
     list->addItem(QStringLiteral("<Benutzerdefiniert>"));
     list->addItem(QStringLiteral("<Standard>"));

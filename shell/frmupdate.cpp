@@ -7,9 +7,9 @@
 #include "shell/guitwips.h"
 #include "shell/guiwindows.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QIcon>
 
 frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

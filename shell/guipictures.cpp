@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-QPixmap Gui_Picture(const QString& resource, QSize size)
+QPixmap Gui_Picture(const QString &resource, QSize size)
 {
     const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pm(size * dpr);

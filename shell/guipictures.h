@@ -8,4 +8,4 @@
 
 // The picture rendered at `size` (logical pixels); a transparent pixmap when the
 // resource is missing.
-QPixmap Gui_Picture(const QString& resource, QSize size);
+QPixmap Gui_Picture(const QString &resource, QSize size);

@@ -4,8 +4,7 @@
 
 #include "shell/prompter.h"
 
-class GuiPrompter : public Prompter
-{
+class GuiPrompter : public Prompter {
 public:
     MsgResult message(const MsgRequest &request) override;
     QString input(const InputRequest &request) override;

@@ -4,10 +4,10 @@
 #include <QUrl>
 
 namespace {
-std::function<void(const QString&)> g_hook;
+std::function<void(const QString &)> g_hook;
 }
 
-void Shell_Open(const QString& address)
+void Shell_Open(const QString &address)
 {
     if (g_hook) {
         g_hook(address);
@@ -18,7 +18,7 @@ void Shell_Open(const QString& address)
         QDesktopServices::openUrl(url);
 }
 
-void Shell_SetOpenHook(std::function<void(const QString&)> hook)
+void Shell_SetOpenHook(std::function<void(const QString &)> hook)
 {
     g_hook = std::move(hook);
 }

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-SideButton::SideButton(int index, QWidget* parent)
+SideButton::SideButton(int index, QWidget *parent)
     : QWidget(parent)
     , m_index(index)
 {
@@ -24,19 +24,19 @@ void SideButton::setLook(SideLook look)
     update();
 }
 
-void SideButton::paintEvent(QPaintEvent*)
+void SideButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawPixmap(rect(), m_pictures[int(m_look)]);
 }
 
-void SideButton::mousePressEvent(QMouseEvent* event)
+void SideButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && onMouseDown)
         onMouseDown(m_index);
 }
 
-void SideButton::mouseReleaseEvent(QMouseEvent* event)
+void SideButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && onMouseUp)
         onMouseUp(m_index);

@@ -11,7 +11,7 @@
 
 class SideButton : public QWidget {
 public:
-    SideButton(int index, QWidget* parent);
+    SideButton(int index, QWidget *parent);
 
     void setLook(SideLook look);
     SideLook look() const { return m_look; }
@@ -22,9 +22,9 @@ public:
     std::function<void(int)> onMouseUp;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     int m_index;

@@ -73,8 +73,7 @@ void Gui_ApplyProgramFont()
 }
 
 namespace {
-class DialogGuard : public QObject
-{
+class DialogGuard : public QObject {
 public:
     using QObject::QObject;
 

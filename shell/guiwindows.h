@@ -28,8 +28,7 @@ void Gui_InstallDialogGuard();
 void Gui_InstallFormLookup();
 
 // RAII form of the hide/show pair for the span of one dialog.
-class FloatingWindowsAside
-{
+class FloatingWindowsAside {
 public:
     FloatingWindowsAside() { Gui_HideFloatingWindows(); }
     ~FloatingWindowsAside() { Gui_ShowFloatingWindows(); }

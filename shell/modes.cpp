@@ -23,9 +23,9 @@ int SideButton_PictureIndex(int button, SideLook look)
     return 2 * button;
 }
 
-const char* SideButton_PictureFile(int button, SideLook look)
+const char *SideButton_PictureFile(int button, SideLook look)
 {
-    static const std::array<std::array<const char*, 3>, 9> files { {
+    static const std::array<std::array<const char *, 3>, 9> files { {
         { { "", "", "" } },
         { { ":/pictures/button1.svg", ":/pictures/button1_pressed.svg", ":/pictures/button1_active.svg" } },
         { { ":/pictures/button2.svg", ":/pictures/button2_pressed.svg", ":/pictures/button2_active.svg" } },

@@ -14,7 +14,7 @@ SideLook SideButton_LookAfterSwitch(int button, int mode);
 // The number of a look in the buttons' picture list: 2i normal, 2i+1 pressed, i+17 active.
 int SideButton_PictureIndex(int button, SideLook look);
 // The file of a picture in the program's resources.
-const char* SideButton_PictureFile(int button, SideLook look);
+const char *SideButton_PictureFile(int button, SideLook look);
 
 // Leaving the test mode forgets the chosen test units; leaving learning forgets the
 // learning unit. Nothing happens when `next` is the current mode.

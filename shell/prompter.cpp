@@ -2,8 +2,7 @@
 
 namespace {
 
-class SilentPrompter : public Prompter
-{
+class SilentPrompter : public Prompter {
 public:
     MsgResult message(const MsgRequest &request) override
     {

@@ -23,8 +23,7 @@ struct InputRequest {
     bool masked = false; // typed text is hidden (passwords)
 };
 
-class Prompter
-{
+class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual MsgResult message(const MsgRequest &request) = 0;
@@ -41,8 +40,8 @@ QString Prompter_DefaultTitle();
 void Prompter_Install(Prompter *prompter);
 Prompter *Prompter_Current();
 
-MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString &title = QString());
-QString InputBox(const QString &prompt, const QString &title = QString(),
-                 const QString &defaultText = QString(), bool masked = false);
+MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString());
+QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString(),
+                 bool masked = false);
 void Beep();

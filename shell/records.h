@@ -213,7 +213,10 @@ extern StudyRunRecord StudyRun;
 extern CurrentFormsRecord CurrentForms;
 
 // Number of accounts (the highest index of Users).
-inline int Users_Count() { return int(Users.size()) - 1; }
+inline int Users_Count()
+{
+    return int(Users.size()) - 1;
+}
 // The logged-in account; only valid while AppState.userIndex is 1..Count.
 UserRecord &CurrentUser();
 

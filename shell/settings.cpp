@@ -26,8 +26,7 @@ std::unique_ptr<QSettings> openStore()
 QSettings *g_store = nullptr; // the store of a running Load/Save pass
 
 // Opens the store for one Load or Save pass.
-class StorePass
-{
+class StorePass {
 public:
     StorePass()
         : m_store(openStore())
@@ -44,8 +43,7 @@ private:
     std::unique_ptr<QSettings> m_store;
 };
 
-template<typename F>
-auto withStore(F f)
+template <typename F> auto withStore(F f)
 {
     if (g_store)
         return f(*g_store);
@@ -200,8 +198,8 @@ void Settings_CheckUserDirs()
 {
     AppInfo.usersDir = AppInfo.programDir + QStringLiteral("Users");
     AppInfo.errorDir = AppInfo.programDir + QStringLiteral("error-files");
-    const QString parent = AppInfo.programDir.endsWith(QLatin1Char('/')) ? AppInfo.programDir.chopped(1)
-                                                                         : AppInfo.programDir;
+    const QString parent
+        = AppInfo.programDir.endsWith(QLatin1Char('/')) ? AppInfo.programDir.chopped(1) : AppInfo.programDir;
     if (!Dir_Exists(AppInfo.usersDir)) {
         if (!System_CreateDir(parent, QStringLiteral("Users"))) {
             Error_Report(QStringLiteral("Kann User-Directory nicht erstellen"),

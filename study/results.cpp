@@ -13,24 +13,12 @@ struct GradeStep {
 
 // UTF-8 texts; converted with QString::fromUtf8.
 const GradeStep kGrades[] = {
-    { 10, "ungenügend minus (6-)" },
-    { 20, "ungenügend (6)" },
-    { 28, "ungenügend plus (6+)" },
-    { 36, "mangelhaft minus (5-)" },
-    { 44, "mangelhaft (5)" },
-    { 49, "mangelhaft plus (5+)" },
-    { 55, "ausreichend minus (4-)" },
-    { 60, "ausreichend (4)" },
-    { 65, "ausreichend plus (4+)" },
-    { 70, "befriedigend minus (3-)" },
-    { 75, "befriedigend (3)" },
-    { 79, "befriedigend plus (3+)" },
-    { 83, "gut minus (2-)" },
-    { 87, "gut (2)" },
-    { 91, "gut plus (2+)" },
-    { 94, "sehr gut minus (1-)" },
-    { 98, "sehr gut (1)" },
-    { 100, "sehr gut plus (1+)" },
+    { 10, "ungenügend minus (6-)" },   { 20, "ungenügend (6)" },   { 28, "ungenügend plus (6+)" },
+    { 36, "mangelhaft minus (5-)" },   { 44, "mangelhaft (5)" },   { 49, "mangelhaft plus (5+)" },
+    { 55, "ausreichend minus (4-)" },  { 60, "ausreichend (4)" },  { 65, "ausreichend plus (4+)" },
+    { 70, "befriedigend minus (3-)" }, { 75, "befriedigend (3)" }, { 79, "befriedigend plus (3+)" },
+    { 83, "gut minus (2-)" },          { 87, "gut (2)" },          { 91, "gut plus (2+)" },
+    { 94, "sehr gut minus (1-)" },     { 98, "sehr gut (1)" },     { 100, "sehr gut plus (1+)" },
 };
 
 // Height of a score in the chart: 0 % at 1800, 100 % at 200.

@@ -69,4 +69,3 @@ struct ChartStep {
 // average as a red line when it lies between 10 and 90 (exclusive), and the 0 % and
 // 100 % labels. Coordinates in twips, origin top left.
 std::vector<ChartStep> Results_TrendChart(const std::vector<TendencyResult> &results);
-

@@ -205,9 +205,12 @@ QString Study_QuestionText(const QStringList &questionForms, int displayMode, QR
     if (questionForms.isEmpty())
         return QString();
     switch (displayMode) {
-    case 1: return questionForms.first();
-    case 2: return questionForms.at(Study_RandomIndex(rng, int(questionForms.size())));
-    default: return questionForms.join(kJoin);
+    case 1:
+        return questionForms.first();
+    case 2:
+        return questionForms.at(Study_RandomIndex(rng, int(questionForms.size())));
+    default:
+        return questionForms.join(kJoin);
     }
 }
 
@@ -318,8 +321,8 @@ void Study_QuestionFormsGetAll(const QString &QuestionContent)
 
 bool Study_AnwserFormsGetAll(const QString &AnswerContent)
 {
-    CurrentForms.AnswerForms = Study_BuildAnswerForms(AnswerContent, AppState.study.ToIsOptional,
-                                                      AppState.study.BracketsAreOptional);
+    CurrentForms.AnswerForms
+        = Study_BuildAnswerForms(AnswerContent, AppState.study.ToIsOptional, AppState.study.BracketsAreOptional);
     return !CurrentForms.AnswerForms.empty();
 }
 

@@ -9,8 +9,7 @@ StudyVoc textsOf(const PreFinalVoc &v)
     return StudyVoc { v.Foreign, v.Native, v.Pronun, v.Remark };
 }
 
-template <typename Entry>
-bool isEmptyEntry(const Entry &e)
+template <typename Entry> bool isEmptyEntry(const Entry &e)
 {
     return e.Foreign.isEmpty() && e.Native.isEmpty();
 }
@@ -30,8 +29,7 @@ std::vector<StudyVoc> orderOneByOne(std::vector<PreFinalVoc> pool, QRandomGenera
 
 // Sum tree over the group sizes: finds the group that holds the k-th remaining record
 // and removes whole groups in logarithmic time.
-class GroupTree
-{
+class GroupTree {
 public:
     explicit GroupTree(const std::vector<int> &sizes)
         : m_tree(sizes.size() + 1, 0)
@@ -114,8 +112,8 @@ std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit)
     return out;
 }
 
-std::vector<StudyVoc> Study_OrderVocs(const std::vector<PreFinalVoc> &collected, int orderMode,
-                                      bool subItemsFollowMain, QRandomGenerator &rng)
+std::vector<StudyVoc> Study_OrderVocs(const std::vector<PreFinalVoc> &collected, int orderMode, bool subItemsFollowMain,
+                                      QRandomGenerator &rng)
 {
     if (orderMode == 1) {
         std::vector<StudyVoc> out;

@@ -24,8 +24,8 @@ std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit);
 // The asking order: orderMode 1 keeps the collected order; 0 draws at random, one entry
 // at a time or, with subItemsFollowMain, one main entry with its secondary entries at a
 // time (a group is drawn with a chance in proportion to its size).
-std::vector<StudyVoc> Study_OrderVocs(const std::vector<PreFinalVoc> &collected, int orderMode,
-                                      bool subItemsFollowMain, QRandomGenerator &rng);
+std::vector<StudyVoc> Study_OrderVocs(const std::vector<PreFinalVoc> &collected, int orderMode, bool subItemsFollowMain,
+                                      QRandomGenerator &rng);
 
 // Removing a record from a preparation list: by moving the last record into its place,
 // or by moving every later record one place down (order kept).

@@ -5,7 +5,7 @@
 #include "shell/settings.h"
 #include "users/password.h"
 
-int User_GetIndex(const QString& name)
+int User_GetIndex(const QString &name)
 {
     for (int n = 1; n <= Users_Count(); ++n) {
         if (Users[size_t(n)].name == name)
@@ -14,7 +14,7 @@ int User_GetIndex(const QString& name)
     return 0;
 }
 
-QString Account_TrimmedName(const QString& typed)
+QString Account_TrimmedName(const QString &typed)
 {
     // Only blanks count here, as the login window has always done; other white space is
     // a control character and makes the name invalid.
@@ -27,19 +27,19 @@ QString Account_TrimmedName(const QString& typed)
     return typed.mid(begin, end - begin);
 }
 
-bool Account_NameIsValid(const QString& trimmedName)
+bool Account_NameIsValid(const QString &trimmedName)
 {
     return !trimmedName.isEmpty() && Name_IsValid(trimmedName);
 }
 
-LoginCheck Login_Check(const QString& typedName, const QString& typedPassword, int savedCredential, int* index)
+LoginCheck Login_Check(const QString &typedName, const QString &typedPassword, int savedCredential, int *index)
 {
     const QString name = Account_TrimmedName(typedName);
     const int n = User_GetIndex(name);
     if (index)
         *index = n;
     if (n > 0) {
-        const UserRecord& u = Users[size_t(n)];
+        const UserRecord &u = Users[size_t(n)];
         if (savedCredential == n && u.savePassword == 1)
             return LoginCheck::LoggedIn;
         return Password_Verify(u.password, typedPassword) ? LoginCheck::LoggedIn : LoginCheck::WrongPassword;
@@ -47,7 +47,7 @@ LoginCheck Login_Check(const QString& typedName, const QString& typedPassword, i
     return Account_NameIsValid(name) ? LoginCheck::NewAccount : LoginCheck::InvalidName;
 }
 
-void Account_SetPassword(UserRecord& user, const QString& plainPassword)
+void Account_SetPassword(UserRecord &user, const QString &plainPassword)
 {
     const QString hashed = Password_Hash(plainPassword);
     // Hashing fails only when memory runs out; the plain value then stays in memory
@@ -55,7 +55,7 @@ void Account_SetPassword(UserRecord& user, const QString& plainPassword)
     user.password = hashed.isEmpty() ? plainPassword : hashed;
 }
 
-int Account_Create(const QString& trimmedName, const QString& plainPassword, int savePassword)
+int Account_Create(const QString &trimmedName, const QString &plainPassword, int savePassword)
 {
     UserRecord u;
     u.name = trimmedName;
@@ -70,7 +70,7 @@ int Account_Create(const QString& trimmedName, const QString& plainPassword, int
     return Users_Count();
 }
 
-PasswordChange Password_CheckChange(const QString& newPassword, const QString& confirmation)
+PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation)
 {
     if (newPassword.size() < 3)
         return PasswordChange::TooShort;
@@ -86,13 +86,13 @@ bool Account_Delete(int k)
         return false;
     Users.erase(Users.begin() + k);
     const QString section = QStringLiteral("Users");
-    for (const char* field :
-        { "Name", "Password", "SavePassword", "AssistantActive", "ButtonHelpActive", "HelpTextsActive" })
+    for (const char *field :
+         { "Name", "Password", "SavePassword", "AssistantActive", "ButtonHelpActive", "HelpTextsActive" })
         Settings_Remove(section, QStringLiteral("User#%1.%2").arg(count).arg(QLatin1String(field)));
     return true;
 }
 
-bool Account_DeletionConfirmed(const UserRecord& user, const QString& typed)
+bool Account_DeletionConfirmed(const UserRecord &user, const QString &typed)
 {
     return !typed.isEmpty() && Password_Verify(user.password, typed);
 }
@@ -104,7 +104,7 @@ bool Users_CreateDir()
     if (!Dir_Exists(userDir)) {
         if (!System_CreateDir(AppInfo.usersDir, name)) {
             Error_Report(QStringLiteral("Kann Benutzerverzeichnis nicht erstellen!"),
-                QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
+                         QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
             return false;
         }
     }
@@ -113,6 +113,6 @@ bool Users_CreateDir()
     if (System_CreateDir(userDir, QStringLiteral("options")))
         return true;
     Error_Report(QStringLiteral("Kann Benutzeroptionsverzeichnis nicht erstellen!"),
-        QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
+                 QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
     return false;
 }

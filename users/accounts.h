@@ -13,14 +13,14 @@
 
 // The number (1..Count) of the first account whose name equals `name` exactly
 // (case-sensitive, blanks significant), 0 if none.
-int User_GetIndex(const QString& name);
+int User_GetIndex(const QString &name);
 
 // A name typed into the login window, as an account would be called: blanks at both
 // ends removed.
-QString Account_TrimmedName(const QString& typed);
+QString Account_TrimmedName(const QString &typed);
 // True when the trimmed name may name an account (and so a folder): not empty, and
 // accepted by Name_IsValid (no / \ * " ? < > : |, not "." or "..", no control characters).
-bool Account_NameIsValid(const QString& trimmedName);
+bool Account_NameIsValid(const QString &trimmedName);
 
 enum class LoginCheck {
     LoggedIn, // existing account, password right (or its saved credential was used)
@@ -33,19 +33,19 @@ enum class LoginCheck {
 // the typed password opens it. `savedCredential` is the number of the account whose
 // saved password the login window shows as a placeholder (0 when the box holds typed
 // text). `*index` receives the account's number for LoggedIn and WrongPassword.
-LoginCheck Login_Check(const QString& typedName, const QString& typedPassword, int savedCredential, int* index);
+LoginCheck Login_Check(const QString &typedName, const QString &typedPassword, int savedCredential, int *index);
 
 // Appends a new account (number Count + 1) with the password hashed, assistant off,
 // help texts and key bars on, the four standard fonts and isNew set. Returns its number.
-int Account_Create(const QString& trimmedName, const QString& plainPassword, int savePassword);
+int Account_Create(const QString &trimmedName, const QString &plainPassword, int savePassword);
 
 // Stores a new password (as its hash) in the record.
-void Account_SetPassword(UserRecord& user, const QString& plainPassword);
+void Account_SetPassword(UserRecord &user, const QString &plainPassword);
 
 enum class PasswordChange { Ok, TooShort, Mismatch };
 // The rules of the password window's change mode: at least 3 characters, and the
 // confirmation must equal the new password exactly.
-PasswordChange Password_CheckChange(const QString& newPassword, const QString& confirmation);
+PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation);
 
 // Removes account k (1..Count): the later accounts move down one number with all their
 // fields and fonts, the six account keys of the highest number are removed from the
@@ -55,7 +55,7 @@ bool Account_Delete(int k);
 
 // True when the typed text confirms the deletion of the account: it must be its
 // password. An empty text (the input box cancelled) never confirms.
-bool Account_DeletionConfirmed(const UserRecord& user, const QString& typed);
+bool Account_DeletionConfirmed(const UserRecord &user, const QString &typed);
 
 // Makes sure the current user's folder and its "options" subfolder exist; reports a
 // failure fatally and returns false then.

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-FRMLogin::FRMLogin(FRMMain* main, QWidget* parent)
+FRMLogin::FRMLogin(FRMMain *main, QWidget *parent)
     : QDialog(parent ? parent : main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_main(main)
 {
@@ -67,12 +67,12 @@ FRMLogin::FRMLogin(FRMMain* main, QWidget* parent)
 
     lblLabels[2] = new QLabel(QStringLiteral("Als neuer Benutzer geben Sie einfach einen Benutzernamen ein, wählen ein "
                                              "Passwort und klicken auf \"OK\"."),
-        this);
+                              this);
     lblLabels[2]->setGeometry(8, 124, 244, 38);
     lblLabels[2]->setWordWrap(true);
     lblLabels[2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* line = new QFrame(this);
+    auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(4, 171, 250, 3);
@@ -140,7 +140,7 @@ void FRMLogin::Users_LoadUserSettings(int n)
 {
     m_loading = true;
     if (n != 0) {
-        const UserRecord& u = Users[size_t(n)];
+        const UserRecord &u = Users[size_t(n)];
         if (cmbUser->currentText() != u.name)
             cmbUser->setEditText(u.name);
         chkPassword->setChecked(u.savePassword == 1);
@@ -172,19 +172,19 @@ void FRMLogin::Input_Check()
     cmdOK->setEnabled(!cmbUser->currentText().isEmpty() && !txtPassword->text().isEmpty());
 }
 
-bool FRMLogin::eventFilter(QObject* watched, QEvent* event)
+bool FRMLogin::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbUser || watched == cmbUser->lineEdit()) {
         if (event->type() == QEvent::KeyPress) {
             QGuiApplication::clipboard()->clear();
-            const QString text = static_cast<QKeyEvent*>(event)->text();
+            const QString text = static_cast<QKeyEvent *>(event)->text();
             static const QString refused = QStringLiteral("\"*/:<>?\\|");
             if (text.size() == 1 && refused.contains(text.at(0))) {
                 Beep();
                 return true;
             }
         } else if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+                   && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
             return true;
         }
     }
@@ -204,7 +204,7 @@ bool FRMLogin::User_Valid()
         return false;
     case LoginCheck::InvalidName:
         MsgBox(QStringLiteral("Der Name enthält ein oder mehrere unzulässige Zeichen:\n/ \\ * \" ? | < > :"),
-            MsgButtons::OK, MsgIcon::Critical);
+               MsgButtons::OK, MsgIcon::Critical);
         return false;
     case LoginCheck::NewAccount:
         break;
@@ -220,11 +220,11 @@ bool FRMLogin::User_Valid()
     if (confirmation.isEmpty() || confirmation != txtPassword->text()) {
         MsgBox(QStringLiteral("Das Passwort stimmt nicht mit dem vorherigen Passwort überein!\n"
                               "Bitte versuchen Sie es erneut!"),
-            MsgButtons::OK, MsgIcon::Critical);
+               MsgButtons::OK, MsgIcon::Critical);
         return false;
     }
-    const int created = Account_Create(
-        Account_TrimmedName(cmbUser->currentText()), txtPassword->text(), chkPassword->isChecked() ? 1 : 0);
+    const int created = Account_Create(Account_TrimmedName(cmbUser->currentText()), txtPassword->text(),
+                                       chkPassword->isChecked() ? 1 : 0);
     Settings_Save();
     AppState.userIndex = created;
     return true;
@@ -238,11 +238,11 @@ void FRMLogin::cmdOK_Click()
     AppState.mode = 0;
     AppState.editor.activeList = 0;
 
-    const UserRecord& user = CurrentUser();
+    const UserRecord &user = CurrentUser();
     if (m_main) {
         m_main->setWindowTitle(user.name + QStringLiteral(" - ") + AppInfo.caption);
         m_main->lblUser->setText(user.name);
-        for (QLabel* l : m_main->lblCaption)
+        for (QLabel *l : m_main->lblCaption)
             l->setVisible(user.helpTextsActive == 1);
     }
     if (!Users_CreateDir())
@@ -261,7 +261,7 @@ void FRMLogin::cmdOK_Click()
 void FRMLogin::cmdClose_Click()
 {
     const MsgResult r = MsgBox(QStringLiteral("Wollen Sie Wendrel wirklich beenden?"), MsgButtons::YesNo,
-        MsgIcon::Question, QStringLiteral("Wendrel Bestätigung"));
+                               MsgIcon::Question, QStringLiteral("Wendrel Bestätigung"));
     if (r != MsgResult::Yes)
         return;
     m_closing = true;
@@ -279,7 +279,7 @@ void FRMLogin::reject()
         cmdClose_Click();
 }
 
-void FRMLogin::closeEvent(QCloseEvent* event)
+void FRMLogin::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         QDialog::closeEvent(event);

@@ -15,7 +15,7 @@ class QPushButton;
 class FRMLogin : public QDialog {
     Q_OBJECT
 public:
-    explicit FRMLogin(FRMMain* main, QWidget* parent = nullptr);
+    explicit FRMLogin(FRMMain *main, QWidget *parent = nullptr);
 
     // Load: GUI_Initialize, then "Login ausführen..." in the main window's status line.
     void Form_Load();
@@ -32,23 +32,23 @@ public:
     // The text the password box shows for a saved password (never the password).
     static QString savedPasswordPlaceholder();
 
-    QLabel* ImgLogo = nullptr;
-    std::array<QLabel*, 3> lblLabels {};
-    QComboBox* cmbUser = nullptr;
-    QLineEdit* txtPassword = nullptr;
-    QCheckBox* chkPassword = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QLabel *ImgLogo = nullptr;
+    std::array<QLabel *, 3> lblLabels {};
+    QComboBox *cmbUser = nullptr;
+    QLineEdit *txtPassword = nullptr;
+    QCheckBox *chkPassword = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdClose = nullptr;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
 private:
     void cmbUser_Change();
 
-    FRMMain* m_main;
+    FRMMain *m_main;
     int m_savedCredential = 0; // account whose saved password the box stands for
     bool m_loading = false;
     bool m_closing = false;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmNewPassword::frmNewPassword(Mode mode, QWidget* parent)
+frmNewPassword::frmNewPassword(Mode mode, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_mode(mode)
 {
@@ -89,7 +89,7 @@ void frmNewPassword::cmdButton_Click(int index)
     case PasswordChange::Mismatch:
         MsgBox(QStringLiteral("Das untere Passwort (Bestätigung) stimmt nicht mit dem obigen überein!\n"
                               "Bitte versuchen Sie es erneut!"),
-            MsgButtons::OK, MsgIcon::Critical);
+               MsgButtons::OK, MsgIcon::Critical);
         txtPassword[0]->clear();
         txtPassword[1]->clear();
         txtPassword[0]->setFocus();

@@ -14,7 +14,7 @@ class frmNewPassword : public QDialog {
     Q_OBJECT
 public:
     enum Mode { Change, Confirm };
-    frmNewPassword(Mode mode, QWidget* parent = nullptr);
+    frmNewPassword(Mode mode, QWidget *parent = nullptr);
 
     // Load: GUI_Initialize, which centres the window and applies the mode's layout.
     void Form_Load();
@@ -24,9 +24,9 @@ public:
     // Confirmation mode: the typed text after "&Übernehmen", empty after "&Abbrechen".
     QString confirmedText() const { return m_confirmed; }
 
-    std::array<QLabel*, 2> Label {};
-    std::array<QLineEdit*, 2> txtPassword {};
-    std::array<QPushButton*, 2> cmdButton {};
+    std::array<QLabel *, 2> Label {};
+    std::array<QLineEdit *, 2> txtPassword {};
+    std::array<QPushButton *, 2> cmdButton {};
 
 protected:
     void reject() override;

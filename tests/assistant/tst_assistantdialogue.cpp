@@ -62,8 +62,8 @@ void TestAssistantDialogue::texts()
     QVERIFY(first[1].startsWith(QStringLiteral(" Mit dem \"X\" rechts oben")));
     QCOMPARE(Assistant_Text(1, 4).split(QStringLiteral("\r\n")).size(), 2);
     QVERIFY(Assistant_Text(1, 7).contains(QStringLiteral("Insgestamt bietet Wendrel")));
-    QVERIFY(Assistant_Text(1, 10).contains(
-        QStringLiteral("führt: ") + AppInfo_Homepage() + QStringLiteral(". Dort finden Sie")));
+    QVERIFY(Assistant_Text(1, 10).contains(QStringLiteral("führt: ") + AppInfo_Homepage()
+                                           + QStringLiteral(". Dort finden Sie")));
     QVERIFY(Assistant_Text(1, 11).endsWith(QStringLiteral("per eMail: ") + AppInfo_SupportAddress()));
     for (int p = 0; p < 12; ++p)
         QVERIFY2(!Assistant_Text(1, p).isEmpty(), qPrintable(QString::number(p)));

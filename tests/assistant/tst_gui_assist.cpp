@@ -36,14 +36,14 @@ struct AssistFixture {
         main.show();
         main.Assistant_Open();
     }
-    frmAssist* a() { return main.assistant(); }
+    frmAssist *a() { return main.assistant(); }
 };
 } // namespace
 
 void TestGuiAssist::startPage()
 {
     AssistFixture f;
-    frmAssist* a = f.a();
+    frmAssist *a = f.a();
     QVERIFY(a && a->isVisible());
     QCOMPARE(a->size(), QSize(193, 209));
     QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -66,7 +66,7 @@ void TestGuiAssist::startPage()
 void TestGuiAssist::pagesThroughTheIntroduction()
 {
     AssistFixture f;
-    frmAssist* a = f.a();
+    frmAssist *a = f.a();
     a->cmbTopics->setCurrentIndex(0);
     emit a->cmbTopics->activated(0);
     QCOMPARE(a->windowTitle(), QStringLiteral("Assistent (Seite 1/12)"));
@@ -93,7 +93,7 @@ void TestGuiAssist::pagesThroughTheIntroduction()
 void TestGuiAssist::keepsItsPageWhileAside()
 {
     AssistFixture f;
-    frmAssist* a = f.a();
+    frmAssist *a = f.a();
     a->cmbTopics_Click(0);
     a->cmdNavigation_Click(0);
     a->cmdNavigation_Click(0);

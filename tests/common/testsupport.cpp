@@ -34,10 +34,14 @@ MsgResult ScriptedPrompter::message(const MsgRequest &request)
         return m_expected.takeFirst().answer;
     unexpected.append(QStringLiteral("message: ") + request.text);
     switch (request.buttons) {
-    case MsgButtons::OK: return MsgResult::OK;
-    case MsgButtons::OKCancel: return MsgResult::Cancel;
-    case MsgButtons::YesNo: return MsgResult::No;
-    case MsgButtons::YesNoCancel: return MsgResult::Cancel;
+    case MsgButtons::OK:
+        return MsgResult::OK;
+    case MsgButtons::OKCancel:
+        return MsgResult::Cancel;
+    case MsgButtons::YesNo:
+        return MsgResult::No;
+    case MsgButtons::YesNoCancel:
+        return MsgResult::Cancel;
     }
     return MsgResult::OK;
 }

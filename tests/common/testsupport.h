@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-class ScriptedPrompter : public Prompter
-{
+class ScriptedPrompter : public Prompter {
 public:
     // The next box whose text contains `textPart` is answered with `answer`.
     void expectMessage(const QString &textPart, MsgResult answer = MsgResult::OK);
@@ -44,8 +43,7 @@ struct CapturedReport {
     bool fatal = false;
 };
 
-class TestEnv
-{
+class TestEnv {
 public:
     // Points XDG_DATA_HOME/XDG_CONFIG_HOME at fresh temporary folders, resets the
     // records, fills AppInfo and creates the users and error folders.
@@ -68,7 +66,7 @@ private:
 };
 
 // Fails the current test unless the environment is clean.
-#define WENDREL_VERIFY_CLEAN(env)                                                                                     \
+#define WENDREL_VERIFY_CLEAN(env)                                                                                      \
     do {                                                                                                               \
         QString why_;                                                                                                  \
         QVERIFY2((env).clean(&why_), qPrintable(why_));                                                                \

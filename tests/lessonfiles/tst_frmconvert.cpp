@@ -4,8 +4,8 @@
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
-#include "shell/frmintro.h"
 #include "shell/appinfo.h"
+#include "shell/frmintro.h"
 #include "shell/frmupdate.h"
 #include "shell/guishell.h"
 #include "shell/records.h"
@@ -25,8 +25,7 @@
 namespace {
 
 // Runs `act` on the modal window of type T as soon as it is open.
-template<typename T>
-void whenModal(QObject *context, std::function<void(T *)> act)
+template <typename T> void whenModal(QObject *context, std::function<void(T *)> act)
 {
     auto *timer = new QTimer(context);
     timer->setInterval(10);

@@ -28,8 +28,7 @@ void logIn()
 
 } // namespace
 
-class TestOptionSetFile : public QObject
-{
+class TestOptionSetFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,9 +55,10 @@ void TestOptionSetFile::roundTrip()
     test.chkCheck = { 1, 0, 1, 0, 1, 0, 1 };
     test.tolerance = 35;
     test.timeLimit = 120;
-    QCOMPARE(OptionSet_TestLine(test),
-             QByteArray("#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,1,1,0,1,0,35,120,1,0"
-                        "\r\n"));
+    QCOMPARE(
+        OptionSet_TestLine(test),
+        QByteArray("#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,1,1,0,1,0,35,120,1,0"
+                   "\r\n"));
     TestPaneOptions readTest;
     QString details;
     QVERIFY(OptionSet_ParseTest(QString::fromLatin1(OptionSet_TestLine(test).chopped(2)), &readTest, &details));
@@ -82,16 +82,17 @@ void TestOptionSetFile::parseTest_data()
     QTest::addColumn<QString>("details");
     QTest::addRow("17 values: the last two take their defaults")
         << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,1,0,0,0,50,30" << true
-        << QByteArray("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,1,0,0,0,50,30,1,1\r\n")
+        << QByteArray(
+               "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,0,1,0,0,0,50,30,1,1\r\n")
         << "";
     QTest::addRow("one value") << "#FALSE#" << true
                                << QByteArray("#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,"
                                              "#FALSE#,0,0,1,1,1,80,20,1,1\r\n")
                                << "";
-    QTest::addRow("numbers as truth values") << "-1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,20,1,1" << true << kStandardTest
-                                             << "";
-    QTest::addRow("further values ignored") << QString::fromLatin1(kStandardTest.chopped(2)) + ",5,x" << true
-                                            << kStandardTest << "";
+    QTest::addRow("numbers as truth values")
+        << "-1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,20,1,1" << true << kStandardTest << "";
+    QTest::addRow("further values ignored")
+        << QString::fromLatin1(kStandardTest.chopped(2)) + ",5,x" << true << kStandardTest << "";
     QTest::addRow("empty line") << "" << false << QByteArray() << "Fehler 13: ";
     QTest::addRow("not a number") << "#TRUE#,abc" << false << QByteArray() << "Fehler 13: ";
     QTest::addRow("truth text in a check box") << "#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,"
@@ -99,8 +100,8 @@ void TestOptionSetFile::parseTest_data()
                                                << false << QByteArray() << "Fehler 13: ";
     QTest::addRow("check box 2") << "1,0,1,0,0,0,0,1,1,0,2" << false << QByteArray() << "Fehler 380: ";
     QTest::addRow("tolerance below 10") << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,5" << false << QByteArray() << "Fehler 380: ";
-    QTest::addRow("time limit above 120") << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,121" << false << QByteArray()
-                                          << "Fehler 380: ";
+    QTest::addRow("time limit above 120")
+        << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,121" << false << QByteArray() << "Fehler 380: ";
 }
 
 void TestOptionSetFile::parseTest()
@@ -135,10 +136,11 @@ void TestOptionSetFile::parseLearn_data()
                                                              "\"#Empty#\",\"#Empty#\",\"#Empty#\",0\r\n");
     QTest::addRow("short line takes the standard learning values")
         << "#TRUE#,#FALSE#,#FALSE#,#TRUE#" << true
-        << QByteArray("#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\",\"#Empty#\","
-                      "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n");
-    QTest::addRow("display time 1") << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,1" << false
-                                     << QByteArray();
+        << QByteArray(
+               "#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\",\"#Empty#\","
+               "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n");
+    QTest::addRow("display time 1") << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,1"
+                                    << false << QByteArray();
 }
 
 void TestOptionSetFile::parseLearn()
@@ -166,7 +168,8 @@ void TestOptionSetFile::files()
     TestPaneOptions test;
     test.tolerance = 60;
     for (const char *name : { "zeitlos", "Abend", "Ärger", "b" })
-        QVERIFY(OptionSet_Write(OptionSet_Path(OptionSetKind::Test, QString::fromUtf8(name)), OptionSet_TestLine(test)).ok);
+        QVERIFY(
+            OptionSet_Write(OptionSet_Path(OptionSetKind::Test, QString::fromUtf8(name)), OptionSet_TestLine(test)).ok);
     QVERIFY(OptionSet_Write(OptionSet_Path(OptionSetKind::Learn, QStringLiteral("Lernen")),
                             OptionSet_LearnLine(LearnPaneOptions()))
                 .ok);

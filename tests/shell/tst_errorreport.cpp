@@ -11,8 +11,7 @@
 #include <QFile>
 #include <QtTest>
 
-class TstErrorReport : public QObject
-{
+class TstErrorReport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void entryText();
@@ -48,7 +47,8 @@ void TstErrorReport::recordBytes()
     const QList<QByteArray> records = log.split('\n');
     // Each record: '"' + entry (six lines) + CR LF CR LF + '"' CR LF, in Windows-1252.
     QVERIFY(log.startsWith("\"ID: Error("));
-    const QByteArray expectedTail = "\r\nPr\xFC" "fung \"eins\"\r\nFehler im Modul: M_a()\r\nBeschreibung: Fehler 5: \x80"
+    const QByteArray expectedTail = "\r\nPr\xFC"
+                                    "fung \"eins\"\r\nFehler im Modul: M_a()\r\nBeschreibung: Fehler 5: \x80"
                                     "\r\nProgrammversion: 0.20\r\nWDU-Formatversion: 1.00\r\n\r\n\"\r\n";
     QVERIFY(log.contains(expectedTail));
     QVERIFY(log.endsWith("Beschreibung: \r\nProgrammversion: 0.20\r\nWDU-Formatversion: 1.00\r\n\r\n\"\r\n"));

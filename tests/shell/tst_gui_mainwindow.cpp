@@ -31,7 +31,7 @@ struct MainFixture {
     QStringList opened;
     MainFixture()
     {
-        Shell_SetOpenHook([this](const QString& a) { opened << a; });
+        Shell_SetOpenHook([this](const QString &a) { opened << a; });
         Account_Create(QStringLiteral("Anna"), QStringLiteral("pw"), 0);
         Users[1].isNew = false;
         AppState.userIndex = 1;
@@ -43,7 +43,7 @@ struct MainFixture {
     {
         int page = -1;
         for (int j = 0; j < 6; ++j) {
-            if (main.frmFrame[size_t(j)]->isVisibleTo(&const_cast<FRMMain&>(main)))
+            if (main.frmFrame[size_t(j)]->isVisibleTo(&const_cast<FRMMain &>(main)))
                 page = page == -1 ? j : 99;
         }
         return page;
@@ -51,10 +51,10 @@ struct MainFixture {
 };
 
 // Logs in through the login window as soon as one is open.
-void loginWhenAsked(const QString& name, const QString& password)
+void loginWhenAsked(const QString &name, const QString &password)
 {
     QTimer::singleShot(10, [name, password] {
-        auto* login = qobject_cast<FRMLogin*>(QApplication::activeModalWidget());
+        auto *login = qobject_cast<FRMLogin *>(QApplication::activeModalWidget());
         if (!login) {
             loginWhenAsked(name, password);
             return;
@@ -122,7 +122,7 @@ void TestGuiMainWindow::modeButtonsAndPictures()
     QCOMPARE(AppState.mode, mode);
     QCOMPARE(f.visiblePage(), mode - 1);
     for (int j = 1; j <= 8; ++j) {
-        const SideButton* b = f.main.imgButton[size_t(j)];
+        const SideButton *b = f.main.imgButton[size_t(j)];
         QCOMPARE(b->pictureIndex(), j == mode ? j + 17 : 2 * j);
         QCOMPARE(b->isEnabled(), j != mode);
     }
@@ -239,7 +239,7 @@ void TestGuiMainWindow::endOfUseReturnsToLoginAndReopensAssistant()
         QVERIFY(f.main.imgButton[size_t(j)]->isEnabled());
         QCOMPARE(f.main.imgButton[size_t(j)]->pictureIndex(), 2 * j);
     }
-    for (QLabel* l : f.main.lblCaption)
+    for (QLabel *l : f.main.lblCaption)
         QVERIFY(l->isHidden()); // help texts are off now
     // The assistant that was open comes back, on its start page.
     QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
@@ -308,11 +308,11 @@ void TestGuiMainWindow::escapeNeverReachesControls()
     MainFixture f;
     f.main.show();
     f.main.Mode_Switch(3);
-    QPushButton* start = f.main.CMDAction[7];
+    QPushButton *start = f.main.CMDAction[7];
     int clicks = 0;
     connect(start, &QPushButton::clicked, [&clicks] { ++clicks; });
     start->setFocus();
-    QCheckBox* box = f.main.chkCheck[0];
+    QCheckBox *box = f.main.chkCheck[0];
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Super_L);
@@ -328,7 +328,7 @@ void TestGuiMainWindow::commandsHideTheAssistant()
     MainFixture f;
     f.main.show();
     f.main.Assistant_Open();
-    frmAssist* a = f.main.assistant();
+    frmAssist *a = f.main.assistant();
     a->cmbTopics_Click(0);
     a->cmdNavigation_Click(0);
     // While a command or a mode change runs, the assistant steps aside; it comes back on

@@ -1,13 +1,13 @@
 // The splash window's start sequence and the error window.
 
+#include "shell/fileutil.h"
 #include "shell/frmerror.h"
 #include "shell/frmintro.h"
-#include "shell/fileutil.h"
 #include "shell/frmmain.h"
-#include "users/frmlogin.h"
 #include "shell/guiwindows.h"
 #include "shell/records.h"
 #include "testsupport.h"
+#include "users/frmlogin.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,8 +23,7 @@ void writeIni(const TestEnv &env, const QByteArray &content)
 }
 } // namespace
 
-class TstGuiStartup : public QObject
-{
+class TstGuiStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void errorWindow();
@@ -70,10 +69,12 @@ void TstGuiStartup::newerFormatIsFatal()
     QCOMPARE(env.programEnds, 1);
     QVERIFY(!intro.TimerIntro->isActive());
     const QString entry = env.reports[0].entry;
-    QVERIFY(entry.contains(QStringLiteral("\r\nVersionskonflikt der Wendrel-Dateien mit unterstützter Formatversion "
-                                          "der aktuellen Anwendungsversion.\r\nFehler im Modul: FRMIntro_Form_Load()\r\n")));
+    QVERIFY(entry.contains(
+        QStringLiteral("\r\nVersionskonflikt der Wendrel-Dateien mit unterstützter Formatversion "
+                       "der aktuellen Anwendungsversion.\r\nFehler im Modul: FRMIntro_Form_Load()\r\n")));
     QVERIFY(entry.contains(QStringLiteral(
-        "Beschreibung: Sie scheinen eine zu alte Version von Wendrel installiert zu haben, denn die Formatversion Ihrer "
+        "Beschreibung: Sie scheinen eine zu alte Version von Wendrel installiert zu haben, denn die Formatversion "
+        "Ihrer "
         "Wendrel-Dateien ist höher als diejenige, die von der aktuellen Anwendungsversion unterstützt wird.\r\n\r\n"
         "Dateiversion: 2.00\r\nUnterstützte Dateiversion (aktuelle Anwendunsversion): 1.00\r\n\r\n"
         "Bitte wenden Sie sich an den Hersteller!\r\nProgrammversion: 0.20")));
@@ -99,12 +100,14 @@ void TstGuiStartup::olderFormatAsksForConversion()
     QCOMPARE(ask.title, QStringLiteral("Konvertieren bestehender Daten"));
     QCOMPARE(ask.buttons, MsgButtons::OKCancel);
     QCOMPARE(ask.icon, MsgIcon::Information);
-    QCOMPARE(ask.text, QStringLiteral("Wendrel hat festgestellt, dass kürzlich ein Update installiert wurde.\n"
-                                      "Dieses Update unterstützt ein neues Format der Wendrel-Dateien.\n\n"
-                                      "Wendrel wird nun alle vorhandenen Dateien in das neue Format umwandeln."));
-    QCOMPARE(env.prompter.messages[1].text, QStringLiteral("Sie können in Wendrel fortfahren.\n"
-                                                           "Beim Laden neuer Dateien werden diese automatisch "
-                                                           "konvertiert."));
+    QCOMPARE(ask.text,
+             QStringLiteral("Wendrel hat festgestellt, dass kürzlich ein Update installiert wurde.\n"
+                            "Dieses Update unterstützt ein neues Format der Wendrel-Dateien.\n\n"
+                            "Wendrel wird nun alle vorhandenen Dateien in das neue Format umwandeln."));
+    QCOMPARE(env.prompter.messages[1].text,
+             QStringLiteral("Sie können in Wendrel fortfahren.\n"
+                            "Beim Laden neuer Dateien werden diese automatisch "
+                            "konvertiert."));
     QVERIFY(intro.TimerIntro->isActive());
     QCOMPARE(intro.TimerIntro->interval(), 1500);
     WENDREL_VERIFY_CLEAN(env);

@@ -24,8 +24,7 @@ QSettings iniReader(const TestEnv &env)
 }
 } // namespace
 
-class TstSettings : public QObject
-{
+class TstSettings : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void emptyStore();
@@ -125,17 +124,18 @@ void TstSettings::damagedNumbers_data()
     QTest::addColumn<int>("lastUser");
     QTest::addColumn<int>("helpTexts");
     QTest::addColumn<int>("fontSize");
-    QTest::addRow("text everywhere") << QByteArray("[Settings]\nLastUser=abc\n[Users]\nCount=zwei\n") << 0 << 0 << 1 << 10;
+    QTest::addRow("text everywhere") << QByteArray("[Settings]\nLastUser=abc\n[Users]\nCount=zwei\n") << 0 << 0 << 1
+                                     << 10;
     QTest::addRow("negative count") << QByteArray("[Users]\nCount=-3\n") << 0 << 0 << 1 << 10;
-    QTest::addRow("out of 16-bit range")
-        << QByteArray("[Settings]\nLastUser=70000\n[Users]\nCount=1\nUser%231.HelpTextsActive=99999\n") << 1 << 0 << 1
-        << 10;
+    QTest::addRow("out of 16-bit range") << QByteArray(
+        "[Settings]\nLastUser=70000\n[Users]\nCount=1\nUser%231.HelpTextsActive=99999\n")
+                                         << 1 << 0 << 1 << 10;
     QTest::addRow("flag and size as text")
         << QByteArray("[Users]\nCount=1\nUser%231.HelpTextsActive=ja\nUser%231.Fonts0.Size=gross\n") << 1 << 0 << 1
         << 10;
-    QTest::addRow("zero flag, odd size")
-        << QByteArray("[Settings]\nLastUser=1\n[Users]\nCount=1\nUser%231.HelpTextsActive=0\nUser%231.Fonts0.Size=0\n")
-        << 1 << 1 << 0 << 10;
+    QTest::addRow("zero flag, odd size") << QByteArray(
+        "[Settings]\nLastUser=1\n[Users]\nCount=1\nUser%231.HelpTextsActive=0\nUser%231.Fonts0.Size=0\n")
+                                         << 1 << 1 << 0 << 10;
 }
 
 void TstSettings::damagedNumbers()
@@ -157,8 +157,9 @@ void TstSettings::fontNotInstalledReadsAsArial()
 {
     TestEnv env;
     Fonts_SetInstalledFamilies({ QStringLiteral("Liberation Sans") });
-    writeIni(env, "[Users]\nCount=1\nUser%231.Name=C\nUser%231.Fonts2.Name=Gibtsnicht\nUser%231.Fonts2.Size=18\n"
-                  "User%231.Fonts2.Bold=1\nUser%231.Fonts1.Name=Liberation Sans\nUser%231.Fonts0.Name=liberation sans\n");
+    writeIni(env,
+             "[Users]\nCount=1\nUser%231.Name=C\nUser%231.Fonts2.Name=Gibtsnicht\nUser%231.Fonts2.Size=18\n"
+             "User%231.Fonts2.Bold=1\nUser%231.Fonts1.Name=Liberation Sans\nUser%231.Fonts0.Name=liberation sans\n");
     Settings_Load();
     QCOMPARE(Users[1].fonts[2], (FontSetting { QStringLiteral("Arial"), 1, 0, 18 }));
     QCOMPARE(Users[1].fonts[1].name, QStringLiteral("Liberation Sans"));

@@ -8,8 +8,7 @@
 #include <QDir>
 #include <QtTest>
 
-class TstStartup : public QObject
-{
+class TstStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void versionText_data();

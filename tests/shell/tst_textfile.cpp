@@ -8,8 +8,7 @@
 #include <QtTest>
 #include <unistd.h>
 
-class TstTextFile : public QObject
-{
+class TstTextFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cp1252_data();

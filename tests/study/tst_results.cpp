@@ -37,8 +37,7 @@ bool hasAverageLine(const std::vector<ChartStep> &steps)
 
 } // namespace
 
-class TestResults : public QObject
-{
+class TestResults : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,12 +114,12 @@ void TestResults::grades_data()
         int low, high;
         const char *text;
     } table[] = {
-        { 0, 10, "ungenügend minus (6-)" }, { 11, 20, "ungenügend (6)" },     { 21, 28, "ungenügend plus (6+)" },
-        { 29, 36, "mangelhaft minus (5-)" }, { 37, 44, "mangelhaft (5)" },     { 45, 49, "mangelhaft plus (5+)" },
-        { 50, 55, "ausreichend minus (4-)" }, { 56, 60, "ausreichend (4)" },  { 61, 65, "ausreichend plus (4+)" },
+        { 0, 10, "ungenügend minus (6-)" },    { 11, 20, "ungenügend (6)" },   { 21, 28, "ungenügend plus (6+)" },
+        { 29, 36, "mangelhaft minus (5-)" },   { 37, 44, "mangelhaft (5)" },   { 45, 49, "mangelhaft plus (5+)" },
+        { 50, 55, "ausreichend minus (4-)" },  { 56, 60, "ausreichend (4)" },  { 61, 65, "ausreichend plus (4+)" },
         { 66, 70, "befriedigend minus (3-)" }, { 71, 75, "befriedigend (3)" }, { 76, 79, "befriedigend plus (3+)" },
-        { 80, 83, "gut minus (2-)" },         { 84, 87, "gut (2)" },          { 88, 91, "gut plus (2+)" },
-        { 92, 94, "sehr gut minus (1-)" },    { 95, 98, "sehr gut (1)" },     { 99, 100, "sehr gut plus (1+)" },
+        { 80, 83, "gut minus (2-)" },          { 84, 87, "gut (2)" },          { 88, 91, "gut plus (2+)" },
+        { 92, 94, "sehr gut minus (1-)" },     { 95, 98, "sehr gut (1)" },     { 99, 100, "sehr gut plus (1+)" },
     };
     for (const auto &row : table)
         QTest::addRow("%d-%d", row.low, row.high) << row.low << row.high << QString::fromUtf8(row.text);
@@ -148,15 +147,17 @@ void TestResults::unitNames_data()
     QTest::addRow("unknown entries") << "Benutzer1/Englisch/Verben.wd1" << true << "Benutzer1/Englisch/Verben*"
                                      << "Benutzer1/Englisch/Verben*";
     QTest::addRow("53 characters") << "Benutzer1/Englisch/Unregelmäßige Verben Teil zwei.wdu" << false
-                                   << "...ch/Unregelmäßige Verben Teil zwei" << "...ch/Unregelmäßige Verben Teil zwei";
+                                   << "...ch/Unregelmäßige Verben Teil zwei"
+                                   << "...ch/Unregelmäßige Verben Teil zwei";
     QTest::addRow("45 characters") << "Benutzer1/Englisch/Grammatik/Zeiten/Futur.wdu" << false
-                                   << "...1/Englisch/Grammatik/Zeiten/Futur" << "...1/Englisch/Grammatik/Zeiten/Futur";
-    QTest::addRow("exactly 40 characters") << "Benutzer1/Englisch/Grammatik/Zeit123.wdu" << false
-                                           << "Benutzer1/Englisch/Grammatik/Zeit123"
-                                           << "Benutzer1/Englisch/Grammatik/Zeit123";
-    QTest::addRow("41 characters, unknown entries") << "Benutzer1/Englisch/Grammatik/Zeit1234.wd1" << true
-                                                    << "...tzer1/Englisch/Grammatik/Zeit1234*"
-                                                    << "...tzer1/Englisch/Grammatik/Zeit1234*";
+                                   << "...1/Englisch/Grammatik/Zeiten/Futur"
+                                   << "...1/Englisch/Grammatik/Zeiten/Futur";
+    QTest::addRow("exactly 40 characters")
+        << "Benutzer1/Englisch/Grammatik/Zeit123.wdu" << false << "Benutzer1/Englisch/Grammatik/Zeit123"
+        << "Benutzer1/Englisch/Grammatik/Zeit123";
+    QTest::addRow("41 characters, unknown entries")
+        << "Benutzer1/Englisch/Grammatik/Zeit1234.wd1" << true << "...tzer1/Englisch/Grammatik/Zeit1234*"
+        << "...tzer1/Englisch/Grammatik/Zeit1234*";
 }
 
 void TestResults::unitNames()

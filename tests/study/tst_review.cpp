@@ -62,8 +62,7 @@ void unknownEntries()
 
 } // namespace
 
-class TestReview : public QObject
-{
+class TestReview : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,8 +99,9 @@ void TestReview::recordTest()
     QCOMPARE(AppState.tendencies.size(), size_t(1));
     QCOMPARE(AppState.tendencies[0].Results[0].Score, 38);
     QCOMPARE(AppState.tendencies[0].Results[1].Score, 50);
-    QCOMPARE(readBytes(Tends_FilePath()), QByteArray("v1.00\r\n[Unit:Benutzer1\\Englisch\\Verben.wdu]\r\n"
-                                                     "#38,14.07.02 18:55\r\n#50,01.07.02 10:00\r\n"));
+    QCOMPARE(readBytes(Tends_FilePath()),
+             QByteArray("v1.00\r\n[Unit:Benutzer1\\Englisch\\Verben.wdu]\r\n"
+                        "#38,14.07.02 18:55\r\n#50,01.07.02 10:00\r\n"));
     QVERIFY(readBytes(full(kUnit)).contains("\"i0;01.07.2002;2;14.07.2002\"\r\n"));
     WENDREL_VERIFY_CLEAN(env);
 }
@@ -135,8 +135,9 @@ void TestReview::overview()
     QCOMPARE(Results_NotTestedMessage(), QStringLiteral("Diese Lektion wurde noch nicht abgefragt!"));
 
     const QString longUnit = QStringLiteral("Benutzer1/Englisch/Unregelmäßige Verben Teil zwei.wdu");
-    AppState.tendencies = { entry(longUnit, { TendencyResult { 85, QStringLiteral("12.12.02 18:55") },
-                                              TendencyResult { 20, QStringLiteral("10.12.02 08:00") } }) };
+    AppState.tendencies = { entry(longUnit,
+                                  { TendencyResult { 85, QStringLiteral("12.12.02 18:55") },
+                                    TendencyResult { 20, QStringLiteral("10.12.02 08:00") } }) };
     QVERIFY(Results_Overview(longUnit, &s));
     QCOMPARE(s.caption, QStringLiteral("Lernerfolg (Benutzer1/Englisch/Unregelmäßige Verben Teil zwei)"));
     QCOMPARE(s.percent, 85);
@@ -228,9 +229,9 @@ void TestReview::nextTestUnit()
     AppState.loadPurpose = 3;
     const QString second = QStringLiteral("Benutzer1/Englisch/Zwei.wdu");
     QVERIFY(QFile::copy(testData(QStringLiteral("study/Verben.wdu")), full(second)));
-    TestUnits = { TestUnit { full(kUnit), false }, TestUnit { full(second), false },
-                  TestUnit { full(QStringLiteral("Benutzer1/Englisch/Fehlt.wdu")), false },
-                  TestUnit { full(kUnit), false } };
+    TestUnits
+        = { TestUnit { full(kUnit), false }, TestUnit { full(second), false },
+            TestUnit { full(QStringLiteral("Benutzer1/Englisch/Fehlt.wdu")), false }, TestUnit { full(kUnit), false } };
     AppState.study.UnitIndex = 0;
     AppState.study.UnitPath = kUnit;
 

@@ -21,8 +21,7 @@ QString joined(const QStringList &list)
 
 } // namespace
 
-class TestStudyForms : public QObject
-{
+class TestStudyForms : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,17 +53,28 @@ void TestStudyForms::splitForms_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("forms");
-    QTest::addRow("two forms") << "to determine (to do), beschließen" << "to determine (to do)|beschließen";
-    QTest::addRow("comma in brackets") << "a (b, c), d" << "a (b, c)|d";
-    QTest::addRow("Ekel") << "Ekel (vor, gegen), Abscheu" << "Ekel (vor, gegen)|Abscheu";
-    QTest::addRow("nesting not tracked") << "((a), b)" << "((a)|b)";
-    QTest::addRow("unclosed bracket splits") << "a (b, c" << "a (b|c";
-    QTest::addRow("blank pieces dropped") << " , a,, ,b , " << "a|b";
-    QTest::addRow("only commas and blanks") << " , ,  " << "";
-    QTest::addRow("empty") << "" << "";
-    QTest::addRow("other separators are text") << "a;b / c" << "a;b / c";
-    QTest::addRow("inner blanks kept") << "  to  go  " << "to  go";
-    QTest::addRow("tab is not trimmed") << "a\t, b" << "a\t|b";
+    QTest::addRow("two forms") << "to determine (to do), beschließen"
+                               << "to determine (to do)|beschließen";
+    QTest::addRow("comma in brackets") << "a (b, c), d"
+                                       << "a (b, c)|d";
+    QTest::addRow("Ekel") << "Ekel (vor, gegen), Abscheu"
+                          << "Ekel (vor, gegen)|Abscheu";
+    QTest::addRow("nesting not tracked") << "((a), b)"
+                                         << "((a)|b)";
+    QTest::addRow("unclosed bracket splits") << "a (b, c"
+                                             << "a (b|c";
+    QTest::addRow("blank pieces dropped") << " , a,, ,b , "
+                                          << "a|b";
+    QTest::addRow("only commas and blanks") << " , ,  "
+                                            << "";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("other separators are text") << "a;b / c"
+                                               << "a;b / c";
+    QTest::addRow("inner blanks kept") << "  to  go  "
+                                       << "to  go";
+    QTest::addRow("tab is not trimmed") << "a\t, b"
+                                        << "a\t|b";
 }
 
 void TestStudyForms::splitForms()
@@ -105,17 +115,28 @@ void TestStudyForms::answerForms_data()
     QTest::addColumn<QString>("withoutBrackets");
     QTest::addRow("both options") << "to determine (to do)" << true << true << "determine (to do)"
                                   << "to determine|determine";
-    QTest::addRow("bracket only form") << "sympathetic (to)" << true << true << "" << "sympathetic";
-    QTest::addRow("to without brackets") << "to go" << true << true << "go" << "";
-    QTest::addRow("to option only") << "to determine (to do)" << true << false << "determine (to do)" << "";
-    QTest::addRow("bracket option only") << "to determine (to do)" << false << true << "" << "to determine";
-    QTest::addRow("no options") << "to determine (to do)" << false << false << "" << "";
-    QTest::addRow("To is case-sensitive") << "To determine (to do)" << true << true << "" << "To determine";
-    QTest::addRow("inner blanks stay") << "go (home) now" << true << true << "" << "go  now";
-    QTest::addRow("first pair only") << "a (b) c (d)" << true << true << "" << "a  c (d)";
-    QTest::addRow("unclosed bracket") << "a (b" << true << true << "" << "a";
-    QTest::addRow("closing bracket before opening") << "a) b (c" << true << true << "" << "a) b";
-    QTest::addRow("all in brackets") << "(abc)" << true << true << "" << "";
+    QTest::addRow("bracket only form") << "sympathetic (to)" << true << true << ""
+                                       << "sympathetic";
+    QTest::addRow("to without brackets") << "to go" << true << true << "go"
+                                         << "";
+    QTest::addRow("to option only") << "to determine (to do)" << true << false << "determine (to do)"
+                                    << "";
+    QTest::addRow("bracket option only") << "to determine (to do)" << false << true << ""
+                                         << "to determine";
+    QTest::addRow("no options") << "to determine (to do)" << false << false << ""
+                                << "";
+    QTest::addRow("To is case-sensitive") << "To determine (to do)" << true << true << ""
+                                          << "To determine";
+    QTest::addRow("inner blanks stay") << "go (home) now" << true << true << ""
+                                       << "go  now";
+    QTest::addRow("first pair only") << "a (b) c (d)" << true << true << ""
+                                     << "a  c (d)";
+    QTest::addRow("unclosed bracket") << "a (b" << true << true << ""
+                                      << "a";
+    QTest::addRow("closing bracket before opening") << "a) b (c" << true << true << ""
+                                                    << "a) b";
+    QTest::addRow("all in brackets") << "(abc)" << true << true << ""
+                                     << "";
 }
 
 void TestStudyForms::answerForms()
@@ -151,30 +172,48 @@ void TestStudyForms::checkAnswer_data()
     QTest::addRow("one needed") << tm << "tapfer" << 1 << right << "";
     QTest::addRow("wrong piece wins") << tm << "tapfer, kühn" << 1 << wrong << "kühn";
     QTest::addRow("wrong pieces in input order") << tm << "x, tapfer, y" << 1 << wrong << "x, y";
-    QTest::addRow("nothing given, one needed") << "a, b, c" << "" << 1 << wrong << "";
+    QTest::addRow("nothing given, one needed") << "a, b, c"
+                                               << "" << 1 << wrong << "";
     QTest::addRow("empty answer") << tm << "" << 0 << wrong << "";
     QTest::addRow("only commas and blanks") << tm << " , , " << 0 << wrong << "";
-    QTest::addRow("case counts") << "tapfer" << "Tapfer" << 0 << wrong << "Tapfer";
-    QTest::addRow("pieces are trimmed") << "tapfer" << " tapfer " << 0 << right << "";
-    QTest::addRow("inner blanks count") << "to go" << "to  go" << 0 << wrong << "to  go";
-    QTest::addRow("to left out") << "to determine (to do)" << "determine (to do)" << 0 << right << "";
-    QTest::addRow("To is not to") << "to determine (to do)" << "To determine (to do)" << 0 << wrong
-                                  << "To determine (to do)";
-    QTest::addRow("to never added") << "go" << "to go" << 0 << wrong << "to go";
-    QTest::addRow("brackets left out") << "sympathetic (to)" << "sympathetic" << 0 << right << "";
-    QTest::addRow("brackets given") << "sympathetic (to)" << "sympathetic (to)" << 0 << right << "";
-    QTest::addRow("to and brackets left out") << "to determine (to do)" << "determine" << 0 << right << "";
-    QTest::addRow("comma inside typed brackets") << "Ekel (vor, gegen), Abscheu" << "Ekel (vor, gegen)" << 1 << right
-                                                 << "";
-    QTest::addRow("missing in answer order") << "a, b, c, d" << "c" << 0 << missing << "a, b, d";
-    QTest::addRow("80 percent of four: two missing") << "a, b, c, d" << "a, b" << 80 << missing << "c, d";
-    QTest::addRow("80 percent of four: three right") << "a, b, c, d" << "d, a, b" << 80 << right << "";
-    QTest::addRow("50 percent of five: two") << "a, b, c, d, e" << "a, e" << 50 << right << "";
-    QTest::addRow("50 percent of five: one") << "a, b, c, d, e" << "a" << 50 << missing << "b, c, d, e";
-    QTest::addRow("50 percent of three: two needed") << "a, b, c" << "a" << 50 << missing << "b, c";
-    QTest::addRow("10 percent of one raised to one") << "a" << "a" << 10 << right << "";
-    QTest::addRow("10 percent of one, nothing given") << "a" << "" << 10 << wrong << "";
-    QTest::addRow("100 percent of two") << "a, b" << "b" << 100 << missing << "a";
+    QTest::addRow("case counts") << "tapfer"
+                                 << "Tapfer" << 0 << wrong << "Tapfer";
+    QTest::addRow("pieces are trimmed") << "tapfer"
+                                        << " tapfer " << 0 << right << "";
+    QTest::addRow("inner blanks count") << "to go"
+                                        << "to  go" << 0 << wrong << "to  go";
+    QTest::addRow("to left out") << "to determine (to do)"
+                                 << "determine (to do)" << 0 << right << "";
+    QTest::addRow("To is not to") << "to determine (to do)"
+                                  << "To determine (to do)" << 0 << wrong << "To determine (to do)";
+    QTest::addRow("to never added") << "go"
+                                    << "to go" << 0 << wrong << "to go";
+    QTest::addRow("brackets left out") << "sympathetic (to)"
+                                       << "sympathetic" << 0 << right << "";
+    QTest::addRow("brackets given") << "sympathetic (to)"
+                                    << "sympathetic (to)" << 0 << right << "";
+    QTest::addRow("to and brackets left out") << "to determine (to do)"
+                                              << "determine" << 0 << right << "";
+    QTest::addRow("comma inside typed brackets") << "Ekel (vor, gegen), Abscheu"
+                                                 << "Ekel (vor, gegen)" << 1 << right << "";
+    QTest::addRow("missing in answer order") << "a, b, c, d"
+                                             << "c" << 0 << missing << "a, b, d";
+    QTest::addRow("80 percent of four: two missing") << "a, b, c, d"
+                                                     << "a, b" << 80 << missing << "c, d";
+    QTest::addRow("80 percent of four: three right") << "a, b, c, d"
+                                                     << "d, a, b" << 80 << right << "";
+    QTest::addRow("50 percent of five: two") << "a, b, c, d, e"
+                                             << "a, e" << 50 << right << "";
+    QTest::addRow("50 percent of five: one") << "a, b, c, d, e"
+                                             << "a" << 50 << missing << "b, c, d, e";
+    QTest::addRow("50 percent of three: two needed") << "a, b, c"
+                                                     << "a" << 50 << missing << "b, c";
+    QTest::addRow("10 percent of one raised to one") << "a"
+                                                     << "a" << 10 << right << "";
+    QTest::addRow("10 percent of one, nothing given") << "a"
+                                                      << "" << 10 << wrong << "";
+    QTest::addRow("100 percent of two") << "a, b"
+                                        << "b" << 100 << missing << "a";
 }
 
 void TestStudyForms::checkAnswer()
@@ -258,12 +297,21 @@ void TestStudyForms::remarkTexts_data()
     QTest::addColumn<QString>("questionRemark");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("learnComment");
-    QTest::addRow("empty") << "" << false << "" << "" << "";
-    QTest::addRow("note and remark") << "Achtung # Perfekt" << true << "Perfekt" << "Achtung"
+    QTest::addRow("empty") << "" << false << ""
+                           << ""
+                           << "";
+    QTest::addRow("note and remark") << "Achtung # Perfekt" << true << "Perfekt"
+                                     << "Achtung"
                                      << "Perfekt\r\n\r\nAchtung";
-    QTest::addRow("note only") << "nur Notiz " << false << "" << "nur Notiz " << "nur Notiz ";
-    QTest::addRow("remark only") << "#  nur Frage " << true << "nur Frage " << "" << "nur Frage \r\n\r\n";
-    QTest::addRow("first hash splits") << " a#b#c" << true << "b#c" << " a" << "b#c\r\n\r\n a";
+    QTest::addRow("note only") << "nur Notiz " << false << ""
+                               << "nur Notiz "
+                               << "nur Notiz ";
+    QTest::addRow("remark only") << "#  nur Frage " << true << "nur Frage "
+                                 << ""
+                                 << "nur Frage \r\n\r\n";
+    QTest::addRow("first hash splits") << " a#b#c" << true << "b#c"
+                                       << " a"
+                                       << "b#c\r\n\r\n a";
 }
 
 void TestStudyForms::remarkTexts()
@@ -283,17 +331,28 @@ void TestStudyForms::hint_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("hint");
-    QTest::addRow("two meanings") << "tapfer, mutig" << "tap***, *****";
-    QTest::addRow("words two blanks apart") << "to determine (to do)" << "to  det******  (to  do)";
-    QTest::addRow("one long word") << "self-centred" << "sel*********";
-    QTest::addRow("short word stays") << "dog" << "dog";
-    QTest::addRow("trailing comma") << "abcd," << "abc*,";
-    QTest::addRow("brackets and commas stay in the tail") << "a, b (c, d)" << "a, * (*, *)";
-    QTest::addRow("empty") << "" << "";
-    QTest::addRow("blanks inside stay") << "ab  cdef" << "ab    cde*";
-    QTest::addRow("field ending in a blank") << "dog " << "dog  ";
-    QTest::addRow("field ending in two blanks") << "go  " << "go    ";
-    QTest::addRow("leading blank") << " tapfer" << "tap***";
+    QTest::addRow("two meanings") << "tapfer, mutig"
+                                  << "tap***, *****";
+    QTest::addRow("words two blanks apart") << "to determine (to do)"
+                                            << "to  det******  (to  do)";
+    QTest::addRow("one long word") << "self-centred"
+                                   << "sel*********";
+    QTest::addRow("short word stays") << "dog"
+                                      << "dog";
+    QTest::addRow("trailing comma") << "abcd,"
+                                    << "abc*,";
+    QTest::addRow("brackets and commas stay in the tail") << "a, b (c, d)"
+                                                          << "a, * (*, *)";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("blanks inside stay") << "ab  cdef"
+                                        << "ab    cde*";
+    QTest::addRow("field ending in a blank") << "dog "
+                                             << "dog  ";
+    QTest::addRow("field ending in two blanks") << "go  "
+                                                << "go    ";
+    QTest::addRow("leading blank") << " tapfer"
+                                   << "tap***";
 }
 
 void TestStudyForms::hint()
@@ -329,8 +388,8 @@ void TestStudyForms::currentEntryCalls()
     AppState.study.BracketsAreOptional = true;
     AppState.study.RequiredMode = 0;
     AppState.study.Direction = 1;
-    ArrayVocsFinal = { StudyVoc { QStringLiteral("brave"), QStringLiteral("tapfer, mutig (sehr)"), QString(),
-                                  QString() } };
+    ArrayVocsFinal
+        = { StudyVoc { QStringLiteral("brave"), QStringLiteral("tapfer, mutig (sehr)"), QString(), QString() } };
     StudyRun.CurrentIndex = 0;
     const StudyVoc &voc = Study_CurrentVoc();
 

@@ -59,8 +59,7 @@ std::vector<StudyVoc> groupOrderByShifting(std::vector<PreFinalVoc> pool, QRando
 
 } // namespace
 
-class TestStudyPrep : public QObject
-{
+class TestStudyPrep : public QObject {
     Q_OBJECT
 
 private slots:
@@ -172,8 +171,9 @@ void TestStudyPrep::removeRecords()
             out.append(v.Foreign + (v.IsMainVoc ? QStringLiteral("M") : QStringLiteral("S")));
         return out.join(QLatin1Char(' '));
     };
-    const std::vector<PreFinalVoc> start { { "a", "", "", "", true }, { "b", "", "", "", false }, { "c", "", "", "", true },
-                                           { "d", "", "", "", false } };
+    const std::vector<PreFinalVoc> start {
+        { "a", "", "", "", true }, { "b", "", "", "", false }, { "c", "", "", "", true }, { "d", "", "", "", false }
+    };
     std::vector<PreFinalVoc> list = start;
     ArrayVocsPreFinal_TransferAndDeleteItem(list, 1); // the last record's texts move into place 1
     QCOMPARE(names(list), QStringLiteral("aM dS cM"));

@@ -37,8 +37,7 @@ void select(std::array<bool, 10> &opt, std::initializer_list<int> on, std::initi
 
 } // namespace
 
-class TestStudySettings : public QObject
-{
+class TestStudySettings : public QObject {
     Q_OBJECT
 
 private slots:
@@ -133,9 +132,9 @@ void TestStudySettings::testUnits()
     TestUnits_Add(verbs + QStringLiteral(".wd1"), true);
     TestUnits_Add(verbs + QStringLiteral(".wdu"), false);
     QCOMPARE(TestUnits.size(), size_t(3));
-    QCOMPARE(TestUnits_DisplayLines(), (QStringList { QStringLiteral("Benutzer1/Englisch/Verben"),
-                                                      QStringLiteral("Benutzer1/Englisch/Verben*"),
-                                                      QStringLiteral("Benutzer1/Englisch/Verben") }));
+    QCOMPARE(TestUnits_DisplayLines(),
+             (QStringList { QStringLiteral("Benutzer1/Englisch/Verben"), QStringLiteral("Benutzer1/Englisch/Verben*"),
+                            QStringLiteral("Benutzer1/Englisch/Verben") }));
 
     TestUnits_Remove(1);
     QCOMPARE(TestUnits.size(), size_t(2));

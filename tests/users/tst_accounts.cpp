@@ -14,7 +14,7 @@
 
 namespace {
 
-UserRecord makeUser(const QString& name, const QString& password, int fontSize)
+UserRecord makeUser(const QString &name, const QString &password, int fontSize)
 {
     UserRecord u;
     u.name = name;
@@ -23,7 +23,7 @@ UserRecord makeUser(const QString& name, const QString& password, int fontSize)
     u.assistantActive = 1;
     u.helpTextsActive = 0;
     u.buttonHelpActive = 1;
-    for (FontSetting& f : u.fonts)
+    for (FontSetting &f : u.fonts)
         f = FontSetting { QStringLiteral("Arial"), 1, 0, fontSize };
     return u;
 }
@@ -117,7 +117,7 @@ void TestAccounts::createdAccountDefaults()
     StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
     const int n = Account_Create(QStringLiteral("Clara"), QStringLiteral("pw"), 1);
     QCOMPARE(n, 1);
-    const UserRecord& u = Users[1];
+    const UserRecord &u = Users[1];
     QCOMPARE(u.name, QStringLiteral("Clara"));
     QVERIFY(Password_IsHash(u.password));
     QVERIFY(Password_Verify(u.password, QStringLiteral("pw")));
@@ -126,7 +126,7 @@ void TestAccounts::createdAccountDefaults()
     QCOMPARE(u.helpTextsActive, 1);
     QCOMPARE(u.buttonHelpActive, 1);
     QVERIFY(u.isNew);
-    for (const FontSetting& f : u.fonts)
+    for (const FontSetting &f : u.fonts)
         QCOMPARE(f, StandardFont);
 
     Settings_Save();
@@ -206,8 +206,8 @@ void TestAccounts::deleteMiddleAccountMovesLaterOnesDown()
     QCOMPARE(s.value(QStringLiteral("Users/Count")).toString(), QStringLiteral("2"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Name")).toString(), QStringLiteral("C"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Fonts3.Size")).toString(), QStringLiteral("14"));
-    for (const char* field :
-        { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive", "ButtonHelpActive" })
+    for (const char *field :
+         { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive", "ButtonHelpActive" })
         QVERIFY2(!s.contains(QStringLiteral("Users/User#3.") + QLatin1String(field)), field);
     // The font keys of the old highest number stay and are ignored.
     QCOMPARE(s.value(QStringLiteral("Users/User#3.Fonts3.Size")).toString(), QStringLiteral("14"));

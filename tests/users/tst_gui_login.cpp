@@ -28,10 +28,10 @@ namespace {
 
 // Answers the password confirmation window the next time it opens; an empty text
 // cancels it.
-void confirmWhenAsked(const QString& text)
+void confirmWhenAsked(const QString &text)
 {
     QTimer::singleShot(10, [text] {
-        auto* dlg = qobject_cast<frmNewPassword*>(QApplication::activeModalWidget());
+        auto *dlg = qobject_cast<frmNewPassword *>(QApplication::activeModalWidget());
         if (!dlg) {
             confirmWhenAsked(text);
             return;
@@ -236,9 +236,9 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(f.env.prompter.messages[0].title, QStringLiteral("Lektionen aus der Datenbank importieren"));
     QCOMPARE(f.env.prompter.messages[0].text,
-        QStringLiteral("Herzlich willkommen, Clara!\n\nAls neuer Benutzer haben Sie noch keine "
-                       "Vokabellektionen gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
-                       "Datenbank übernehmen?"));
+             QStringLiteral("Herzlich willkommen, Clara!\n\nAls neuer Benutzer haben Sie noch keine "
+                            "Vokabellektionen gespeichert.\nMöchten Sie jetzt vorgefertigte Lektionen aus der "
+                            "Datenbank übernehmen?"));
     QCOMPARE(Users_Count(), 4);
     QCOMPARE(AppState.userIndex, 4);
     QCOMPARE(Users[4].name, QStringLiteral("Clara"));
@@ -292,7 +292,7 @@ void TestGuiLogin::confirmationDiffersOrCancelled()
 void TestGuiLogin::invalidNewNameRefused()
 {
     LoginFixture f;
-    for (const QString& name : { QStringLiteral(".."), QStringLiteral("   "), QStringLiteral("a\tb") }) {
+    for (const QString &name : { QStringLiteral(".."), QStringLiteral("   "), QStringLiteral("a\tb") }) {
         FRMLogin login(&f.main);
         login.Form_Load();
         login.cmbUser->setEditText(name);
@@ -366,8 +366,8 @@ void TestGuiLogin::deleteAccount()
     QVERIFY(f.env.prompter.inputs.last().masked);
     QCOMPARE(f.env.prompter.inputs.last().title, QStringLiteral("Löschen des Kontos bestätigen"));
 
-    f.env.prompter.expectInput(
-        QStringLiteral("Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts."), QStringLiteral("klein"));
+    f.env.prompter.expectInput(QStringLiteral("Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts."),
+                               QStringLiteral("klein"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden "
                                                 "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt."));
     QVERIFY(f.main.User_Delete());
