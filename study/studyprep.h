@@ -5,7 +5,7 @@
 // repeat list (asked again at the end) and, once each, to the unknown list (saved beside
 // the unit by the review).
 //
-// The rules take plain values; the spec-named functions work on the run's records.
+// The rules take plain values; the procedures named after the program's steps work on the run's records.
 
 #include "shell/records.h"
 

@@ -186,7 +186,7 @@ void TestStudyPrep::removeRecords()
     ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(list, 7); // outside: nothing happens
     QCOMPARE(list.size(), size_t(3));
 
-    // The spec-named calls work on the run's working list.
+    // The step procedures work on the run's working list.
     ArrayVocsPreFinal = start;
     ArrayVocsPreFinal_TransferAndDeleteItemByAllRows(0);
     ArrayVocsPreFinal_TransferAndDeleteItem(0);
