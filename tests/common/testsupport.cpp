@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -96,6 +97,12 @@ QString TestEnv::dataDir() const
 QString TestEnv::configFile() const
 {
     return m_dir.path() + QStringLiteral("/config/Wendrel/Wendrel.ini");
+}
+
+bool TestEnv::writeConfigFile(const QByteArray &content) const
+{
+    QDir().mkpath(QFileInfo(configFile()).path());
+    return writeBytes(configFile(), content);
 }
 
 bool TestEnv::clean(QString *why) const

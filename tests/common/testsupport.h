@@ -53,6 +53,8 @@ public:
     QString root() const { return m_dir.path(); }
     QString dataDir() const; // AppInfo.programDir
     QString configFile() const; // the settings store's INI file
+    // Replaces the settings store's file by these bytes (its folder made when missing).
+    bool writeConfigFile(const QByteArray &content) const;
 
     // True when nothing unexpected was asked or reported and every expectation was used.
     bool clean(QString *why) const;

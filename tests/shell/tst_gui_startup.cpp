@@ -15,14 +15,6 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-void writeIni(const TestEnv &env, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(env.configFile()).path());
-    QVERIFY(writeBytes(env.configFile(), content));
-}
-} // namespace
-
 class TstGuiStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -59,7 +51,7 @@ void TstGuiStartup::errorWindow()
 void TstGuiStartup::newerFormatIsFatal()
 {
     TestEnv env;
-    writeIni(env, "[VersionInfo]\nFileData=2.00\n");
+    QVERIFY(env.writeConfigFile("[VersionInfo]\nFileData=2.00\n"));
     const QByteArray before = readBytes(env.configFile());
     FRMIntro intro;
     intro.Form_Load();
@@ -90,7 +82,7 @@ void TstGuiStartup::newerFormatIsFatal()
 void TstGuiStartup::olderFormatAsksForConversion()
 {
     TestEnv env;
-    writeIni(env, "[Users]\nCount=1\nUser%231.Name=Alt\n");
+    QVERIFY(env.writeConfigFile("[Users]\nCount=1\nUser%231.Name=Alt\n"));
     env.prompter.expectMessage(QStringLiteral("kürzlich ein Update installiert"), MsgResult::Cancel);
     env.prompter.expectMessage(QStringLiteral("Sie können in Wendrel fortfahren."));
     FRMIntro intro;

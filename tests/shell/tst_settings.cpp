@@ -12,12 +12,6 @@
 #include <QtTest>
 
 namespace {
-void writeIni(const TestEnv &env, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(env.configFile()).path());
-    QVERIFY(writeBytes(env.configFile(), content));
-}
-
 QSettings iniReader(const TestEnv &env)
 {
     return QSettings(env.configFile(), QSettings::IniFormat);
@@ -102,7 +96,7 @@ void TstSettings::roundTrip()
 void TstSettings::missingKeysGiveDefaults()
 {
     TestEnv env;
-    writeIni(env, "[Users]\nCount=1\nUser%231.Name=Bert\n");
+    QVERIFY(env.writeConfigFile("[Users]\nCount=1\nUser%231.Name=Bert\n"));
     Settings_Load();
     QCOMPARE(Users_Count(), 1);
     const UserRecord &u = Users[1];
@@ -142,7 +136,7 @@ void TstSettings::damagedNumbers()
 {
     QFETCH(QByteArray, ini);
     TestEnv env;
-    writeIni(env, ini);
+    QVERIFY(env.writeConfigFile(ini));
     Settings_Load();
     QTEST(Users_Count(), "count");
     QTEST(LastUser, "lastUser");
@@ -157,9 +151,9 @@ void TstSettings::fontNotInstalledReadsAsArial()
 {
     TestEnv env;
     Fonts_SetInstalledFamilies({ QStringLiteral("Liberation Sans") });
-    writeIni(env,
-             "[Users]\nCount=1\nUser%231.Name=C\nUser%231.Fonts2.Name=Gibtsnicht\nUser%231.Fonts2.Size=18\n"
-             "User%231.Fonts2.Bold=1\nUser%231.Fonts1.Name=Liberation Sans\nUser%231.Fonts0.Name=liberation sans\n");
+    QVERIFY(env.writeConfigFile(
+        "[Users]\nCount=1\nUser%231.Name=C\nUser%231.Fonts2.Name=Gibtsnicht\nUser%231.Fonts2.Size=18\n"
+        "User%231.Fonts2.Bold=1\nUser%231.Fonts1.Name=Liberation Sans\nUser%231.Fonts0.Name=liberation sans\n"));
     Settings_Load();
     QCOMPARE(Users[1].fonts[2], (FontSetting { QStringLiteral("Arial"), 1, 0, 18 }));
     QCOMPARE(Users[1].fonts[1].name, QStringLiteral("Liberation Sans"));
@@ -172,7 +166,7 @@ void TstSettings::fontNotInstalledReadsAsArial()
 void TstSettings::keysAboveCountLeftAlone()
 {
     TestEnv env;
-    writeIni(env, "[Users]\nCount=1\nUser%231.Name=A\nUser%232.Name=Alt\nUser%232.Fonts0.Size=12\n");
+    QVERIFY(env.writeConfigFile("[Users]\nCount=1\nUser%231.Name=A\nUser%232.Name=Alt\nUser%232.Fonts0.Size=12\n"));
     Settings_Load();
     QCOMPARE(Users_Count(), 1);
     Settings_Save();
@@ -186,7 +180,7 @@ void TstSettings::keysAboveCountLeftAlone()
 void TstSettings::plainPasswordIsHashedOnSave()
 {
     TestEnv env;
-    writeIni(env, "[Users]\nCount=1\nUser%231.Name=A\nUser%231.Password=alt123\n");
+    QVERIFY(env.writeConfigFile("[Users]\nCount=1\nUser%231.Name=A\nUser%231.Password=alt123\n"));
     Settings_Load();
     QVERIFY(Password_Verify(Users[1].password, QStringLiteral("alt123")));
     QVERIFY(!Password_Verify(Users[1].password, QStringLiteral("alt12")));
