@@ -30,9 +30,7 @@ frmAssist::frmAssist(FRMMain *main)
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(pal);
     setStyleSheet(QString());
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(Gui_ProgramFont());
 
     imgAssist = new QLabel(this);
     imgAssist->setObjectName(QStringLiteral("imgAssist"));

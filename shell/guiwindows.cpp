@@ -65,11 +65,16 @@ void Gui_ShowFloatingWindows()
     g_hidden.clear();
 }
 
-void Gui_ApplyProgramFont()
+QFont Gui_ProgramFont()
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
-    QApplication::setFont(f);
+    return f;
+}
+
+void Gui_ApplyProgramFont()
+{
+    QApplication::setFont(Gui_ProgramFont());
 }
 
 namespace {

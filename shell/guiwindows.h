@@ -17,7 +17,8 @@ void Gui_HideFloatingWindows();
 void Gui_ShowFloatingWindows();
 
 // The program's dialog font: Arial 8 pt (fontconfig gives its metric twin), the size the
-// fixed window layouts are made for.
+// fixed window layouts are made for. Gui_ApplyProgramFont makes it the application's font.
+QFont Gui_ProgramFont();
 void Gui_ApplyProgramFont();
 
 // Modal windows cannot be minimised: with the main window disabled behind them, a

@@ -5,6 +5,7 @@
 #include "shell/frmmain.h"
 #include "shell/guipictures.h"
 #include "shell/guitwips.h"
+#include "shell/guiwindows.h"
 #include "shell/prompter.h"
 #include "shell/records.h"
 #include "shell/settings.h"
@@ -32,9 +33,7 @@ FRMLogin::FRMLogin(FRMMain *main, QWidget *parent)
     setWindowTitle(QStringLiteral("Anmeldung"));
     setFixedSize(258, 211);
     setModal(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(Gui_ProgramFont());
 
     ImgLogo = new QLabel(this);
     ImgLogo->setObjectName(QStringLiteral("ImgLogo"));

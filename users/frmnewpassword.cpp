@@ -1,6 +1,7 @@
 #include "users/frmnewpassword.h"
 
 #include "shell/guitwips.h"
+#include "shell/guiwindows.h"
 #include "shell/prompter.h"
 #include "shell/records.h"
 #include "shell/settings.h"
@@ -18,9 +19,7 @@ frmNewPassword::frmNewPassword(Mode mode, QWidget *parent)
     setWindowTitle(QStringLiteral("Passwort ändern"));
     setFixedSize(214, 165);
     setModal(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(Gui_ProgramFont());
 
     Label[0] = new QLabel(QStringLiteral("Um Ihr Passwort zu ändern, geben Sie bitte das neue Passwort ein:"), this);
     Label[0]->setGeometry(4, 4, 205, 29);
