@@ -401,7 +401,7 @@ void FRMMain::buildEditorPage(QGroupBox *page)
 void FRMMain::buildLearningPage(QGroupBox *page)
 {
     QGroupBox *unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 81);
-    lblLabel[3] = label(unit, QStringLiteral("<keine ausgewählt>"), 12, 22, 301, 17);
+    lblLabel[3] = label(unit, Study_NoUnitText(), 12, 22, 301, 17);
     lblLabel[3]->setFont(fontOf("Arial", 8.25, true));
     lblLabel[3]->setStyleSheet(QStringLiteral("color: rgb(0,255,0);"));
     CMDAction[9] = button(unit, QStringLiteral("&Laden..."), 12, 46, 85, 25);
@@ -448,7 +448,7 @@ void FRMMain::buildTestPage(QGroupBox *page)
     QGroupBox *unit = group(page, QStringLiteral("Lektion (Vokabellisten)"), 8, 24, 325, 121);
     lstListFiles[0] = new QListWidget(unit);
     lstListFiles[0]->setGeometry(12, 20, 301, 69);
-    lstListFiles[0]->addItem(QStringLiteral("<keine ausgewählt>"));
+    lstListFiles[0]->addItem(Study_NoUnitText());
     connect(lstListFiles[0], &QListWidget::itemClicked, this,
             [this] { CMDAction[19]->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
     CMDAction[7] = button(unit, QStringLiteral("&Hinzu..."), 12, 93, 85, 23);
