@@ -84,13 +84,8 @@ QString introText(const QString &intro)
     return t;
 }
 
-void appendLine(QString &out, const QString &content)
-{
-    out += QLatin1Char('"');
-    out += content;
-    out += QStringLiteral("\"\r\n");
-}
-
+// One record line in the quoted form Text_QuotedLine gives, added to the text of the whole
+// body, so that a large unit is encoded once rather than line by line.
 template <typename Entry> void appendRecord(QString &out, const QString &number, QLatin1Char kind, const Entry &e)
 {
     out += QLatin1Char('"');
@@ -430,14 +425,12 @@ QByteArray Unit_Serialize(const std::vector<MainVoc> &vocs, const UnitProps &pro
             ++count;
         }
     }
-    QString head;
-    appendLine(head, QStringLiteral("v") + formatVersion);
-    appendLine(head,
-               QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count) + QLatin1Char(';')
-                   + props.LastTest);
-    appendLine(head, QStringLiteral("i1;") + recordText(props.Description));
-    appendLine(head, QStringLiteral("i2;") + introText(props.Intro));
-    return Text_ToCp1252(head) + Text_ToCp1252(body);
+    QByteArray file = Text_QuotedLine(QStringLiteral("v") + formatVersion);
+    file += Text_QuotedLine(QStringLiteral("i0;") + props.Created + QLatin1Char(';') + QString::number(count)
+                            + QLatin1Char(';') + props.LastTest);
+    file += Text_QuotedLine(QStringLiteral("i1;") + recordText(props.Description));
+    file += Text_QuotedLine(QStringLiteral("i2;") + introText(props.Intro));
+    return file + Text_ToCp1252(body);
 }
 
 bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWriteTendDataMode)
