@@ -1,22 +1,14 @@
 #include "shell/records.h"
 
+#include "lessonfiles/unitfile.h"
+
 AppInfoRecord AppInfo;
 AppStateRecord AppState;
 std::vector<UserRecord> Users(1);
 int LastUser = 0;
 FontSetting StandardFont { QStringLiteral("Arial"), 0, 0, 10 };
 
-namespace {
-// A fresh unit: two empty main entries, each with two empty secondary slots.
-std::vector<MainVoc> freshUnit()
-{
-    MainVoc m;
-    m.SubItems.resize(2);
-    return std::vector<MainVoc>(2, m);
-}
-} // namespace
-
-std::vector<MainVoc> UnitVocs = freshUnit();
+std::vector<MainVoc> UnitVocs = Unit_NewVocs();
 std::vector<TestUnit> TestUnits(1);
 TestUnit LearnUnit;
 int DeadKeyState = 0;
@@ -42,7 +34,7 @@ void Records_Reset()
     Users.assign(1, UserRecord());
     LastUser = 0;
     StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
-    UnitVocs = freshUnit();
+    UnitVocs = Unit_NewVocs();
     TestUnits.assign(1, TestUnit());
     LearnUnit = TestUnit();
     DeadKeyState = 0;
