@@ -62,11 +62,6 @@ bool copyEntry(TendencyLog &log, const QString &source, const QString &target)
     return true;
 }
 
-bool loggedIn()
-{
-    return AppState.userIndex >= 1 && AppState.userIndex <= Users_Count();
-}
-
 } // namespace
 
 // ---- Cores ----------------------------------------------------------------------------
@@ -228,7 +223,7 @@ void followUnits(const QString &from, const QString &to,
 
 QString Tends_FilePath()
 {
-    if (!loggedIn())
+    if (!User_IsLoggedIn())
         return QString();
     return AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name + QStringLiteral("/options/DataTends.dat");
 }

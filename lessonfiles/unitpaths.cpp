@@ -42,8 +42,7 @@ QString Unit_UserRelative(const QString &path, const QString &usersDir)
 
 QString Files_GetRelativeDir(const QString &path)
 {
-    const bool loggedIn = AppState.userIndex >= 1 && AppState.userIndex <= Users_Count();
-    return Unit_RelativeDir(path, AppInfo.usersDir, loggedIn ? CurrentUser().name : QString());
+    return Unit_RelativeDir(path, AppInfo.usersDir, User_IsLoggedIn() ? CurrentUser().name : QString());
 }
 
 QString Path_GetUserRelative(const QString &path)

@@ -217,7 +217,12 @@ inline int Users_Count()
 {
     return int(Users.size()) - 1;
 }
-// The logged-in account; only valid while AppState.userIndex is 1..Count.
+// True while AppState.userIndex names an account (1..Count).
+inline bool User_IsLoggedIn()
+{
+    return AppState.userIndex >= 1 && AppState.userIndex <= Users_Count();
+}
+// The logged-in account; only valid while User_IsLoggedIn().
 UserRecord &CurrentUser();
 
 // Puts every program-wide record back to its start value.
