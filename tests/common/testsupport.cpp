@@ -118,6 +118,14 @@ bool TestEnv::clean(QString *why) const
     return problems.isEmpty();
 }
 
+void logInUser(const QString &name)
+{
+    Users.assign(2, UserRecord());
+    Users[1].name = name;
+    AppState.userIndex = 1;
+    QDir().mkpath(AppInfo.usersDir + QLatin1Char('/') + name + QStringLiteral("/options"));
+}
+
 QString testData(const QString &name)
 {
     return QStringLiteral(WENDREL_TESTDATA "/") + name;

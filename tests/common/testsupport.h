@@ -74,6 +74,9 @@ private:
         QVERIFY2((env).clean(&why_), qPrintable(why_));                                                                \
     } while (false)
 
+// Makes `name` the only account and logs it in, its folder with "options" made.
+void logInUser(const QString &name);
+
 // Path of a fixture file under tests/data.
 QString testData(const QString &name);
 // Whole file content as bytes ("" when missing).

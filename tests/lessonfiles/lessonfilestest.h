@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the lesson-file tests: a logged-in user, unit files put into the users
-// folder, quoted file lines, and killing a file rewrite part-way.
+// Helpers of the lesson-file tests: unit files put into the users folder, quoted file
+// lines, and killing a file rewrite part-way.
 
 #include "shell/records.h"
 #include "shell/textfile.h"
@@ -15,15 +15,6 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-// Logs in a user "Anna" whose folder (with "options") exists.
-inline void logInAnna()
-{
-    Users.assign(2, UserRecord());
-    Users[1].name = QStringLiteral("Anna");
-    AppState.userIndex = 1;
-    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
-}
 
 // Writes a file at a path relative to the users folder, making its folders.
 inline QString putUserFile(const QString &rel, const QByteArray &bytes)

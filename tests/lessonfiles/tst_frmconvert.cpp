@@ -173,7 +173,7 @@ void TestFrmConvert::statusBoxStartsAfresh()
 void TestFrmConvert::formatConflictShowsUpdateWindow()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = putUserFile(QStringLiteral("Anna/neu.wdu"),
                                      Text_QuotedLine("v1.01") + Text_QuotedLine("1<;>M<;>a<;>b<;><;>"));
     frmUpdate::install();

@@ -104,7 +104,7 @@ void TestTendencies::parseResult()
 void TestTendencies::loadSkipsWhatIsNeverWritten()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     touchUnits({ "Anna/Eng/a.wdu", "Anna/b.wdu" });
     QVERIFY(writeBytes(logPath(),
                        crlf({ "v1.00", "#50,orphan before any unit", "[Unit:Anna\\Eng\\a.wdu]", "#85,12.12.02 18:55",
@@ -145,7 +145,7 @@ void TestTendencies::versionLine()
     QFETCH(bool, message);
     QFETCH(int, entries);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     touchUnits({ "Anna/a.wdu", "Anna/b.wdu" });
     QVERIFY(writeBytes(logPath(), crlf(lines)));
     if (message)
@@ -166,7 +166,7 @@ void TestTendencies::versionLine()
 void TestTendencies::tenNewestOnDisk()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     touchUnits({ "Anna/a.wdu" });
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }) };
     Tends_Save();
@@ -184,7 +184,7 @@ void TestTendencies::tenNewestOnDisk()
 void TestTendencies::freeSlotsAndSeparators()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     touchUnits({ "Anna/x.wdu", "Anna/Eng/Verben/y.wdu", "Anna/z.wdu" });
     AppState.tendencies
         = { entry(QStringLiteral("Anna/x.wdu"), { 1 }), entry(QStringLiteral("Anna/Eng/Verben/y.wdu"), { 2 }),
@@ -202,7 +202,7 @@ void TestTendencies::freeSlotsAndSeparators()
 void TestTendencies::folderOperationsRespectNameBoundaries()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     AppState.tendencies
         = { entry(QStringLiteral("Anna/Eng/a.wdu"), { 1 }), entry(QStringLiteral("Anna/English/b.wdu"), { 2 }),
@@ -223,7 +223,7 @@ void TestTendencies::moveOntoSameName()
     // Cut "Eng/a.wdu" and paste it over "Fra/a.wdu": the target's old results go, the
     // source's results come along.
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     AppState.tendencies
         = { entry(QStringLiteral("Anna/Fra/a.wdu"), { 10, 20 }), entry(QStringLiteral("Anna/Eng/a.wdu"), { 90 }) };
@@ -240,7 +240,7 @@ void TestTendencies::moveOntoSameName()
 void TestTendencies::copyKeepsHistory()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     touchUnits({ "Anna/a.wdu", "Anna/Kopie/a.wdu" });
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 70, 60, 50 }) };
@@ -258,7 +258,7 @@ void TestTendencies::copyKeepsHistory()
 void TestTendencies::companionFollows()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString users = AppInfo.usersDir + QLatin1Char('/');
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 1 }), entry(QStringLiteral("Anna/a.wd1"), { 2 }) };
     Tends_Rename(users + QStringLiteral("Anna/a.wdu"), users + QStringLiteral("Anna/b.wdu"));
@@ -277,7 +277,7 @@ void TestTendencies::companionFollows()
 void TestTendencies::saveFailureKeepsMemory()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     // The options folder gone: it is made again inside the user's folder.
     QDir(AppInfo.usersDir + QStringLiteral("/Anna/options")).removeRecursively();
     AppState.tendencies = { entry(QStringLiteral("Anna/a.wdu"), { 1 }) };
@@ -299,7 +299,7 @@ void TestTendencies::saveFailureKeepsMemory()
 void TestTendencies::rewriteSurvivesKill()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     TendencyLog log;
     for (int u = 0; u < 5000; ++u)
         log.push_back(entry(QStringLiteral("Anna/Ordner %1/Lektion %2.wdu").arg(u % 50).arg(u),

@@ -251,7 +251,7 @@ void TestUnitFile::roundTrip()
 {
     QFETCH(QString, fixture);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QByteArray original = readBytes(testData(QStringLiteral("lessonfiles/") + fixture));
     const QString path = annaPath(fixture);
     QVERIFY(writeBytes(path, original));
@@ -367,7 +367,7 @@ void TestUnitFile::versionLines()
     QFETCH(QString, version);
     QFETCH(bool, conflict);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = annaPath(QStringLiteral("v.wdu"));
     QVERIFY(writeBytes(path,
                        quotedLines({ version, "i0;01.02.2003;1;00.00.0000", "i1;neu", "i2;", "1<;>M<;>a<;>A<;><;>" })));
@@ -425,7 +425,7 @@ void TestUnitFile::loadPurposes()
     QFETCH(bool, pathSet);
     QFETCH(bool, datesFromFile);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = annaPath(QStringLiteral("example.wdu"));
     QVERIFY(QFile::copy(testData("lessonfiles/example.wdu"), path));
     AppState.loadPurpose = purpose;
@@ -450,7 +450,7 @@ void TestUnitFile::loadPurposes()
 void TestUnitFile::loadFailures()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     AppState.loadPurpose = 2;
     UnitVocs = gapVocs();
     QCOMPARE(Files_LoadUnit(annaPath(QStringLiteral("missing.wdu"))), UnitLoad::Failed);
@@ -468,7 +468,7 @@ void TestUnitFile::loadFailures()
 void TestUnitFile::tooManyEntries()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     // 32767 record lines still load; one more is refused with a message.
     QStringList lines { "v1.00", "i0;01.02.2003;32768;00.00.0000", "i1;", "i2;" };
     for (int i = 1; i <= kUnitMaxEntries; ++i)
@@ -518,7 +518,7 @@ void TestUnitFile::overwriteQuestions()
     QFETCH(bool, written);
     QFETCH(bool, reset);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = annaPath(QStringLiteral("Eng/example.wdu"));
     QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/Eng"));
     QVERIFY(QFile::copy(testData("lessonfiles/example.wdu"), path));
@@ -586,7 +586,7 @@ void TestUnitFile::newFileKeepsProgress()
     // whatever the mode, and the unit's dates and logged results stay as they are.
     QFETCH(int, mode);
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     UnitVocs = gapVocs();
     AppState.editor.props.Created = QStringLiteral("01.01.2020");
     AppState.editor.props.LastTest = QStringLiteral("02.02.2022");
@@ -603,7 +603,7 @@ void TestUnitFile::newFileKeepsProgress()
 void TestUnitFile::writeFailureLeavesFile()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     UnitVocs = gapVocs();
     AppState.editor.props.Created = QStringLiteral("01.01.2020");
     AppState.editor.props.LastTest = QStringLiteral("00.00.0000");
@@ -651,7 +651,7 @@ void TestUnitFile::unsafeCharactersStayOnTheirLine()
 void TestUnitFile::headerReaders()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString example = testData("lessonfiles/example.wdu");
     QCOMPARE(FileWDU_GetFormatVersion(example), QStringLiteral("1.00"));
     QCOMPARE(FileWDU_GetPropDescription(example), QStringLiteral("Englisch: Dichtkunst und Analyse von Gedichten"));
@@ -688,7 +688,7 @@ void TestUnitFile::headerReaders()
 void TestUnitFile::changeLastTest()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = annaPath(QStringLiteral("example.wdu"));
     const QByteArray before = readBytes(testData("lessonfiles/example.wdu"));
     QVERIFY(writeBytes(path, before));
@@ -710,7 +710,7 @@ void TestUnitFile::changeLastTest()
 void TestUnitFile::changeLastTestRefusesDamagedFile()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString old = annaPath(QStringLiteral("old.wdu"));
     const QByteArray oldBytes = readBytes(testData("lessonfiles/old000.wdu"));
     QVERIFY(writeBytes(old, oldBytes));
@@ -728,7 +728,7 @@ void TestUnitFile::changeLastTestRefusesDamagedFile()
 void TestUnitFile::rewriteSurvivesKill()
 {
     TestEnv env;
-    logInAnna();
+    logInUser(QStringLiteral("Anna"));
     const QString path = annaPath(QStringLiteral("big.wdu"));
     std::vector<MainVoc> vocs;
     for (int i = 0; i < 20000; ++i)

@@ -17,15 +17,6 @@ const QByteArray kStandardTest
 const QByteArray kStandardLearn = "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,"
                                   "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n";
 
-void logIn()
-{
-    UserRecord user;
-    user.name = QStringLiteral("Benutzer1");
-    Users.push_back(user);
-    AppState.userIndex = 1;
-    QDir().mkpath(OptionSet_Dir());
-}
-
 } // namespace
 
 class TestOptionSetFile : public QObject {
@@ -158,7 +149,7 @@ void TestOptionSetFile::parseLearn()
 void TestOptionSetFile::files()
 {
     TestEnv env;
-    logIn();
+    logInUser(QStringLiteral("Benutzer1"));
     QCOMPARE(OptionSet_Dir(), AppInfo.usersDir + QStringLiteral("/Benutzer1/options/"));
     QCOMPARE(OptionSet_Path(OptionSetKind::Learn, QStringLiteral("Ruhig")),
              AppInfo.usersDir + QStringLiteral("/Benutzer1/options/Ruhig.wdo2"));

@@ -24,11 +24,7 @@ QString full(const QString &relative)
 
 void logIn()
 {
-    UserRecord user;
-    user.name = QStringLiteral("Benutzer1");
-    Users.push_back(user);
-    AppState.userIndex = 1;
-    QDir().mkpath(full(QStringLiteral("Benutzer1/options")));
+    logInUser(QStringLiteral("Benutzer1"));
     QDir().mkpath(full(QStringLiteral("Benutzer1/Englisch")));
     QVERIFY(QFile::copy(testData(QStringLiteral("study/Verben.wdu")), full(kUnit)));
     QFile::setPermissions(full(kUnit), QFile::ReadOwner | QFile::WriteOwner);
