@@ -11,6 +11,7 @@
 #include "shell/records.h"
 #include "shell/settings.h"
 #include "shell/textfile.h"
+#include "tests/common/guitestsupport.h"
 #include "tests/common/testsupport.h"
 
 #include <QApplication>
@@ -19,25 +20,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
-
-// Runs `act` on the modal window of type T as soon as it is open.
-template <typename T> void whenModal(QObject *context, std::function<void(T *)> act)
-{
-    auto *timer = new QTimer(context);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, act] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        }
-    });
-    timer->start();
-}
 
 // The controls Tab visits, starting with the one that has the focus.
 QStringList tabStops(QWidget *window)

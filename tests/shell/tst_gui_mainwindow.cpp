@@ -1,6 +1,7 @@
 // The main window's mode dispatcher: buttons and pictures per mode, the leave rules,
 // the homepage button, the end of use, the status line and the key rule.
 
+#include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
 
 #include "assistant/frmassist.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,12 +53,7 @@ struct MainFixture {
 // Logs in through the login window as soon as one is open.
 void loginWhenAsked(const QString &name, const QString &password)
 {
-    QTimer::singleShot(10, [name, password] {
-        auto *login = qobject_cast<FRMLogin *>(QApplication::activeModalWidget());
-        if (!login) {
-            loginWhenAsked(name, password);
-            return;
-        }
+    whenModal<FRMLogin>(qApp, [name, password](FRMLogin *login) {
         login->cmbUser->setEditText(name);
         login->txtPassword->setText(password);
         login->cmdOK->click();

@@ -1,6 +1,7 @@
 // The login window, account creation with its confirmation, the password window and
 // the deletion of an account.
 
+#include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
 
 #include "shell/frmmain.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -30,12 +30,7 @@ namespace {
 // cancels it.
 void confirmWhenAsked(const QString &text)
 {
-    QTimer::singleShot(10, [text] {
-        auto *dlg = qobject_cast<frmNewPassword *>(QApplication::activeModalWidget());
-        if (!dlg) {
-            confirmWhenAsked(text);
-            return;
-        }
+    whenModal<frmNewPassword>(qApp, [text](frmNewPassword *dlg) {
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Passwort bestätigen"));
         QVERIFY(dlg->txtPassword[1]->isHidden());
         if (text.isEmpty()) {
