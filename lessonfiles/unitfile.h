@@ -25,6 +25,8 @@
 #include <functional>
 #include <vector>
 
+class QDate;
+
 // ---- Text and path helpers ------------------------------------------------------------
 
 // "#" for every CR LF, and back. A lone CR or LF is left as it is.
@@ -46,7 +48,8 @@ QString Unit_RelativeDir(const QString &path, const QString &usersDir, const QSt
 QString Unit_UserRelative(const QString &path, const QString &usersDir);
 // The path of a unit's companion file of missed entries: the extension replaced by ".wd1".
 QString Path_CompanionForm(const QString &path);
-// Today as DD.MM.YYYY, the date form of line 2.
+// A date as DD.MM.YYYY, the date form of line 2, and today in that form.
+QString Unit_DateText(const QDate &date);
 QString Unit_Today();
 
 // ---- In-memory unit -------------------------------------------------------------------

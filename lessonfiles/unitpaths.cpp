@@ -68,7 +68,12 @@ QString Path_CompanionForm(const QString &path)
     return path.left(path.size() - 4) + QStringLiteral(".wd1");
 }
 
+QString Unit_DateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QString Unit_Today()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return Unit_DateText(QDate::currentDate());
 }

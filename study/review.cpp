@@ -60,7 +60,7 @@ ReviewSummary Results_RecordTest(const QDateTime &now)
     s.chart = Results_TrendChart(log[size_t(index)].Results);
     Tends_Save();
 
-    FileWDU_ChangePropLastTest(unitFullPath(unit), now.date().toString(QStringLiteral("dd.MM.yyyy")));
+    FileWDU_ChangePropLastTest(unitFullPath(unit), Unit_DateText(now.date()));
     return s;
 }
 
@@ -113,7 +113,7 @@ void Files_SaveUnknownVocs(const QDate &today)
     UnitProps props;
     props.Description = AppState.study.Props.Description;
     props.Intro = AppState.study.Props.Intro;
-    props.Created = today.toString(QStringLiteral("dd.MM.yyyy"));
+    props.Created = Unit_DateText(today);
     props.LastTest = props.Created;
     // The new file replaces the old one only once it is complete, so a failed write
     // keeps the previous test's entries and their history.
