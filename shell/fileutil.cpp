@@ -78,11 +78,16 @@ bool Form_IsLoaded(const QString &windowName)
     return g_formLookup ? g_formLookup(windowName) : false;
 }
 
-bool Name_IsValid(const QString &name)
+bool Name_IsForbiddenChar(QChar c)
 {
     static const QString refused = QStringLiteral("/\\*\"?<>:|");
+    return refused.contains(c);
+}
+
+bool Name_IsValid(const QString &name)
+{
     for (QChar c : name) {
-        if (refused.contains(c) || c.unicode() < 32)
+        if (Name_IsForbiddenChar(c) || c.unicode() < 32)
             return false;
     }
     if (name == QLatin1String(".") || name == QLatin1String(".."))

@@ -29,6 +29,8 @@ bool Form_IsLoaded(const QString &windowName);
 // names made only of blanks and names with control characters, none of which may name
 // a file or folder of a user. An empty name passes; callers check emptiness themselves.
 bool Name_IsValid(const QString &name);
+// True for the nine characters no name may hold: / \ * " ? < > : |
+bool Name_IsForbiddenChar(QChar c);
 
 // Makes an existing file writable for its owner before it is overwritten. Returns true
 // when the file is missing or writable afterwards; reports failures.

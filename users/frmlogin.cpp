@@ -2,6 +2,7 @@
 
 #include "lessonfiles/tendencies.h"
 #include "shell/appinfo.h"
+#include "shell/fileutil.h"
 #include "shell/frmmain.h"
 #include "shell/guipictures.h"
 #include "shell/guitwips.h"
@@ -177,8 +178,7 @@ bool FRMLogin::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             QGuiApplication::clipboard()->clear();
             const QString text = static_cast<QKeyEvent *>(event)->text();
-            static const QString refused = QStringLiteral("\"*/:<>?\\|");
-            if (text.size() == 1 && refused.contains(text.at(0))) {
+            if (text.size() == 1 && Name_IsForbiddenChar(text.at(0))) {
                 Beep();
                 return true;
             }
