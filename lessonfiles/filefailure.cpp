@@ -1,6 +1,7 @@
 #include "lessonfiles/filefailure.h"
 
 #include "shell/errorreport.h"
+#include "shell/fileutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,4 +39,14 @@ FileFailure File_DamagedContent(const QString &what)
 bool File_IsReadOnly(const QString &path)
 {
     return QFileInfo(path).isFile() && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+bool File_Remove(const QString &path, FileFailure *failure)
+{
+    File_DeactivateReadOnly(path);
+    QFile f(path);
+    if (f.remove())
+        return true;
+    *failure = File_Failure(path, f.errorString(), true);
+    return false;
 }

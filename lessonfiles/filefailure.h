@@ -19,3 +19,6 @@ FileFailure File_Failure(const QString &path, const QString &systemError, bool w
 bool File_IsReadOnly(const QString &path);
 // A file whose content this program cannot use.
 FileFailure File_DamagedContent(const QString &what);
+// Deletes a file, lifting its write protection first; false (with *failure) when the
+// file stays.
+bool File_Remove(const QString &path, FileFailure *failure);

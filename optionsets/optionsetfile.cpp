@@ -7,7 +7,6 @@
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -271,10 +270,9 @@ bool OptionSet_Delete(const QString &path, QString *details)
         *details = File_Failure(path, QString(), false).details();
         return false;
     }
-    File_DeactivateReadOnly(path);
-    QFile f(path);
-    if (!f.remove()) {
-        *details = File_Failure(path, f.errorString(), true).details();
+    FileFailure failure;
+    if (!File_Remove(path, &failure)) {
+        *details = failure.details();
         return false;
     }
     return true;

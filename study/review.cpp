@@ -10,7 +10,6 @@
 #include "study/studymath.h"
 #include "study/unitnames.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -98,13 +97,10 @@ void Files_SaveUnknownVocs(const QDate &today)
     };
 
     if (UnknownList.empty()) {
-        if (existed) {
-            File_DeactivateReadOnly(file);
-            QFile f(file);
-            if (!f.remove()) {
-                reportUnknownVocsFailure(File_Failure(file, f.errorString(), true));
-                return;
-            }
+        FileFailure failure;
+        if (existed && !File_Remove(file, &failure)) {
+            reportUnknownVocsFailure(failure);
+            return;
         }
         dropHistory();
         return;
