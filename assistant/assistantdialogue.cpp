@@ -1,6 +1,6 @@
 #include "assistant/assistantdialogue.h"
 
-#include "shell/appinfo.h"
+#include "base/appinfo.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "assistant/frmassist.h"
 
 #include "assistant/assistantdialogue.h"
-#include "shell/frmmain.h"
-#include "shell/guipictures.h"
-#include "shell/guiwindows.h"
+#include "assistant/assistanthost.h"
+#include "base/guipictures.h"
+#include "base/guiwindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,11 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-frmAssist::frmAssist(FRMMain *main)
-    : QWidget(main,
+frmAssist::frmAssist(QWidget *mainWindow, AssistantHost *host)
+    : QWidget(mainWindow,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
-    , m_main(main)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmAssist"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,16 +80,16 @@ void frmAssist::GUI_Initialize()
 {
     // First place: to the right of the main window's panel, near its top, where it
     // covers as little of the pages as the screen allows.
-    if (m_main && m_main->picBackground) {
-        const QRect panel(m_main->picBackground->mapToGlobal(QPoint(0, 0)), m_main->picBackground->size());
-        const QRect screen = m_main->screen() ? m_main->screen()->geometry() : QRect(0, 0, 1024, 768);
+    if (m_host && parentWidget()) {
+        const QRect panel = m_host->Assistant_PanelRect();
+        const QRect screen = parentWidget()->screen() ? parentWidget()->screen()->geometry() : QRect(0, 0, 1024, 768);
         const int x = qMin(panel.right() + 16, screen.right() - width() - 16);
         move(qMax(screen.left(), x), panel.top() + 48);
     }
     show();
     raise();
-    if (m_main)
-        m_main->chkCheck2[0]->setChecked(true);
+    if (m_host)
+        m_host->Assistant_Opened();
 }
 
 void frmAssist::Dialogue_ListFill()

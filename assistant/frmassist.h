@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-class FRMMain;
+class AssistantHost;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -15,7 +15,8 @@ class QPushButton;
 class frmAssist : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAssist(FRMMain *main);
+    // `mainWindow` is the window the assistant floats above; `host` is told what it needs.
+    frmAssist(QWidget *mainWindow, AssistantHost *host);
 
     // Load: GUI_Initialize, Dialogue_ListFill, Assistant_SetDialogue.
     void Form_Load();
@@ -38,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    FRMMain *m_main;
+    AssistantHost *m_host;
     int m_topic = 0;
     int m_page = 0;
 };

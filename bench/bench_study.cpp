@@ -3,7 +3,8 @@
 //
 //   cmake --build build --target bench_study && build/bench/bench_study
 
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/records.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
 #include "study/studyrandom.h"
@@ -119,7 +120,7 @@ void benchPrepare()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    Records_Reset();
+    Program_ResetRecords();
     benchCheck();
     benchPrepare();
     return 0;

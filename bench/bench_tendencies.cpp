@@ -3,8 +3,8 @@
 
 #include "benchsupport.h"
 #include "lessonfiles/tendencies.h"
-#include "shell/records.h"
-#include "shell/textfile.h"
+#include "base/records.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "benchsupport.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/records.h"
-#include "shell/textfile.h"
+#include "base/records.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,9 @@
 #pragma once
 // Shared by the benchmark programs: timing and a logged-in user in a temporary folder.
 
-#include "shell/appinfo.h"
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/appinfo.h"
+#include "base/records.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ inline double medianMs(int runs, const std::function<void()> &work)
 // Fresh records with the user "Anna" logged in and her folders made below `root`.
 inline void benchLogIn(const QString &root)
 {
-    Records_Reset();
+    Program_ResetRecords();
     AppInfo_Init();
     AppInfo.usersDir = root + QStringLiteral("/Users");
     Users.assign(2, UserRecord());

@@ -5,10 +5,10 @@
 
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/records.h"
-#include "shell/textfile.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/records.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,4 +195,13 @@ int Convert_Percent(int value, int maximum)
     if (maximum <= 0)
         return 100;
     return int(std::nearbyint(100.0 / maximum * value));
+}
+
+QStringList ConvertList { QString() };
+int ConvertedCount = 0;
+
+void Conversion_ResetRecords()
+{
+    ConvertList = QStringList { QString() };
+    ConvertedCount = 0;
 }

@@ -10,6 +10,12 @@
 #include <QStringList>
 #include <functional>
 
+// The files found by the last search (slot 0 empty means none) and the number converted.
+extern QStringList ConvertList;
+extern int ConvertedCount;
+// Puts both back to their start values.
+void Conversion_ResetRecords();
+
 // Converts the file when it is of format "0.00"; a current file is left alone. A
 // converted file adds 1 to ConvertedCount.
 void FileWDU_ConvertToRecentVersion(const QString &path);

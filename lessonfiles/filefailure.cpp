@@ -1,7 +1,7 @@
 #include "lessonfiles/filefailure.h"
 
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
 
 #include <QDir>
 #include <QFile>

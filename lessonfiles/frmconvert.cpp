@@ -2,9 +2,9 @@
 
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/guiheadpanel.h"
-#include "shell/guitwips.h"
-#include "shell/records.h"
+#include "base/guiheadpanel.h"
+#include "base/guitwips.h"
+#include "base/records.h"
 
 #include <QApplication>
 #include <QCloseEvent>

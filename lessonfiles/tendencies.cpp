@@ -5,10 +5,10 @@
 
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/prompter.h"
-#include "shell/textfile.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

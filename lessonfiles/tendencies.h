@@ -10,7 +10,7 @@
 // The Tends_* procedures work on AppState.tendencies and save at once; the TendLog_*
 // functions below do the work on a log passed in, so that they can be tested alone.
 
-#include "shell/records.h"
+#include "base/records.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,12 +4,12 @@
 
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/tendencies.h"
-#include "shell/appinfo.h"
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/prompter.h"
-#include "shell/status.h"
-#include "shell/textfile.h"
+#include "base/appinfo.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/prompter.h"
+#include "base/status.h"
+#include "base/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -167,6 +167,13 @@ QString headerProperty(const QString &path, int lineNumber, const char *procedur
 std::vector<MainVoc> Unit_NewVocs()
 {
     return { emptyMain(), emptyMain() };
+}
+
+std::vector<MainVoc> UnitVocs = Unit_NewVocs();
+
+void Unit_ResetRecords()
+{
+    UnitVocs = Unit_NewVocs();
 }
 
 void DataBase_New()

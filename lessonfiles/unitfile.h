@@ -16,7 +16,7 @@
 // can be tested with plain values. Old files without header lines are converted by
 // conversion.h; the progress log that follows units around is tendencies.h.
 
-#include "shell/records.h"
+#include "base/records.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,6 +56,11 @@ QString Unit_Today();
 
 // A fresh unit: two empty main entries, each with two empty secondary slots.
 std::vector<MainVoc> Unit_NewVocs();
+
+// The unit being edited or studied; replaced at every load.
+extern std::vector<MainVoc> UnitVocs;
+// Puts UnitVocs back to a fresh unit.
+void Unit_ResetRecords();
 // Replaces UnitVocs by a fresh unit.
 void DataBase_New();
 // True when Foreign and Native of a main entry (MainOrSubList 1) or of one of its

@@ -1,9 +1,9 @@
 #include "optionsets/optionsetfile.h"
 
 #include "lessonfiles/filefailure.h"
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/records.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/records.h"
 
 #include <QCollator>
 #include <QDir>

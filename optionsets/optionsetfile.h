@@ -6,7 +6,7 @@
 // buttons, decimal numbers for check boxes and sliders, "#Empty#" for the six unused
 // places of a learning set.
 
-#include "shell/textfile.h"
+#include "base/textfile.h"
 #include "study/studysettings.h"
 
 #include <QByteArray>

@@ -1,14 +1,15 @@
 #include "shell/frmintro.h"
 
 #include "lessonfiles/frmconvert.h"
-#include "shell/appinfo.h"
-#include "shell/errorreport.h"
+#include "base/appinfo.h"
+#include "base/errorreport.h"
 #include "shell/frmmain.h"
-#include "shell/guitwips.h"
-#include "shell/guiwindows.h"
-#include "shell/prompter.h"
-#include "shell/records.h"
-#include "shell/settings.h"
+#include "study/studysettings.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/settings.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -73,6 +74,7 @@ bool FRMIntro::Form_Load()
     centreOnScreen(this);
 
     Settings_Load();
+    TestUnits_Clear();
     formatCheck();
     return true;
 }

@@ -1,18 +1,18 @@
 #include "shell/frmmain.h"
 
 #include "assistant/frmassist.h"
-#include "shell/appinfo.h"
-#include "shell/guipictures.h"
-#include "shell/guishell.h"
+#include "base/appinfo.h"
+#include "base/guipictures.h"
+#include "base/guishell.h"
 #include "shell/guisidebutton.h"
-#include "shell/guitwips.h"
-#include "shell/guiwindows.h"
-#include "shell/keys.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/keys.h"
 #include "shell/modes.h"
-#include "shell/prompter.h"
-#include "shell/records.h"
-#include "shell/settings.h"
-#include "shell/status.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/settings.h"
+#include "base/status.h"
 #include "study/studysettings.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
@@ -737,7 +737,7 @@ void FRMMain::setSideLooksFor(int mode)
 
 void FRMMain::LoginProcess_Begin()
 {
-    FRMLogin login(this);
+    FRMLogin login(this, this);
     login.Form_Load();
     login.exec();
 }
@@ -804,7 +804,7 @@ void FRMMain::Assistant_Open()
         m_assist->raise();
         return;
     }
-    m_assist = new frmAssist(this);
+    m_assist = new frmAssist(this, this);
     m_assist->Form_Load();
 }
 
@@ -1034,4 +1034,39 @@ void FRMMain::cmdUserDatas_Click(int index)
 frmAssist *FRMMain::assistant() const
 {
     return m_assist.data();
+}
+
+// ---- What the login window and the assistant ask of the main window --------------------
+
+void FRMMain::Login_ShowUser(const UserRecord &user)
+{
+    setWindowTitle(user.name + QStringLiteral(" - ") + AppInfo.caption);
+    lblUser->setText(user.name);
+    for (QLabel *l : lblCaption)
+        l->setVisible(user.helpTextsActive == 1);
+}
+
+void FRMMain::Login_StartAssistantTimer()
+{
+    TimerAssist->start(1000);
+}
+
+void FRMMain::Login_NewUserCheck()
+{
+    NewUser_Check();
+}
+
+void FRMMain::Login_ProgramEnd()
+{
+    Program_End();
+}
+
+QRect FRMMain::Assistant_PanelRect() const
+{
+    return QRect(picBackground->mapToGlobal(QPoint(0, 0)), picBackground->size());
+}
+
+void FRMMain::Assistant_Opened()
+{
+    chkCheck2[0]->setChecked(true);
 }

@@ -10,6 +10,9 @@
 // hands each command to the subsystem that owns it. Both keep the floating windows (the
 // assistant and the special-character palette) out of the way while they work.
 
+#include "assistant/assistanthost.h"
+#include "users/loginhost.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -26,7 +29,7 @@ class QTimer;
 class frmAssist;
 class SideButton;
 
-class FRMMain : public QWidget {
+class FRMMain : public QWidget, public LoginHost, public AssistantHost {
     Q_OBJECT
 public:
     explicit FRMMain(QWidget *parent = nullptr);
@@ -119,6 +122,14 @@ public:
     std::array<QLabel *, 2> imgInfo {};
 
     int InputMode = -1;
+
+    // What the login window and the assistant ask of the main window.
+    void Login_ShowUser(const UserRecord &user) override;
+    void Login_StartAssistantTimer() override;
+    void Login_NewUserCheck() override;
+    void Login_ProgramEnd() override;
+    QRect Assistant_PanelRect() const override;
+    void Assistant_Opened() override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

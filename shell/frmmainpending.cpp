@@ -6,7 +6,7 @@
 #include "shell/frmmain.h"
 
 #include "shell/frmupdate.h"
-#include "shell/records.h"
+#include "base/records.h"
 #include "study/studysettings.h"
 
 #include <QComboBox>

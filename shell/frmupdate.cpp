@@ -1,11 +1,11 @@
 #include "shell/frmupdate.h"
 
 #include "lessonfiles/unitfile.h"
-#include "shell/appinfo.h"
-#include "shell/guiheadpanel.h"
-#include "shell/guishell.h"
-#include "shell/guitwips.h"
-#include "shell/guiwindows.h"
+#include "base/appinfo.h"
+#include "base/guiheadpanel.h"
+#include "base/guishell.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/guisidebutton.h"
 
-#include "shell/guipictures.h"
+#include "base/guipictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
 // Wendrel: starts the splash window, which runs the start sequence.
 
-#include "shell/appinfo.h"
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/frmerror.h"
+#include "base/appinfo.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/frmerror.h"
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
-#include "shell/guiprompter.h"
-#include "shell/guiwindows.h"
-#include "shell/prompter.h"
+#include "base/guiprompter.h"
+#include "base/guiwindows.h"
+#include "base/prompter.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "shell/modes.h"
 
-#include "shell/records.h"
+#include "base/records.h"
 #include "study/studysettings.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // The result of a test: percentage, school grade, the entry in the progress log and the
 // trend chart of the unit's last results, as drawing steps that the review window paints.
 
-#include "shell/records.h"
+#include "study/studyrun.h"
 
 #include <QDate>
 #include <QDateTime>

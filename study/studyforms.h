@@ -10,7 +10,7 @@
 // Each rule is a function of plain values; the functions without those parameters are
 // the study window's calls and work on CurrentForms, AppState.study and the current entry.
 
-#include "shell/records.h"
+#include "study/studyrun.h"
 
 #include <QRandomGenerator>
 #include <QString>

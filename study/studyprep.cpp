@@ -1,4 +1,5 @@
 #include "study/studyprep.h"
+#include "lessonfiles/unitfile.h"
 
 #include "study/studyrandom.h"
 

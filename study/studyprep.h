@@ -7,7 +7,7 @@
 //
 // The rules take plain values; the procedures named after the program's steps work on the run's records.
 
-#include "shell/records.h"
+#include "study/studyrun.h"
 
 #include <QRandomGenerator>
 #include <QString>

@@ -6,7 +6,7 @@
 // a test are TestUnits (slot 0 with an empty Path means none), the unit chosen for
 // learning is LearnUnit.
 
-#include "shell/records.h"
+#include "study/studyrun.h"
 
 #include <QString>
 #include <QStringList>

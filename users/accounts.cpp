@@ -1,9 +1,9 @@
 #include "users/accounts.h"
 
-#include "shell/errorreport.h"
-#include "shell/fileutil.h"
-#include "shell/settings.h"
-#include "users/password.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/settings.h"
+#include "base/password.h"
 
 int User_GetIndex(const QString &name)
 {

@@ -7,7 +7,7 @@
 // Passwords are only ever kept as hashes (users/password.h). A plain value read from an
 // older store is accepted by Password_Verify and hashed by the next Settings_Save.
 
-#include "shell/records.h"
+#include "base/records.h"
 
 #include <QString>
 

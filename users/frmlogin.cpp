@@ -1,18 +1,19 @@
 #include "users/frmlogin.h"
 
 #include "lessonfiles/tendencies.h"
-#include "shell/appinfo.h"
-#include "shell/fileutil.h"
-#include "shell/frmmain.h"
-#include "shell/guipictures.h"
-#include "shell/guitwips.h"
-#include "shell/guiwindows.h"
-#include "shell/prompter.h"
-#include "shell/records.h"
-#include "shell/settings.h"
-#include "shell/status.h"
+#include "base/appinfo.h"
+#include "base/fileutil.h"
+#include "base/guipictures.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/settings.h"
+#include "base/status.h"
 #include "users/accounts.h"
 #include "users/frmnewpassword.h"
+#include "users/loginhost.h"
+#include "lessonmanager/lessonmanager.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,9 +27,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-FRMLogin::FRMLogin(FRMMain *main, QWidget *parent)
-    : QDialog(parent ? parent : main, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_main(main)
+FRMLogin::FRMLogin(QWidget *mainWindow, LoginHost *host)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("FRMLogin"));
     setWindowTitle(QStringLiteral("Anmeldung"));
@@ -238,23 +239,19 @@ void FRMLogin::cmdOK_Click()
     AppState.editor.activeList = 0;
 
     const UserRecord &user = CurrentUser();
-    if (m_main) {
-        m_main->setWindowTitle(user.name + QStringLiteral(" - ") + AppInfo.caption);
-        m_main->lblUser->setText(user.name);
-        for (QLabel *l : m_main->lblCaption)
-            l->setVisible(user.helpTextsActive == 1);
-    }
+    if (m_host)
+        m_host->Login_ShowUser(user);
     if (!Users_CreateDir())
         return;
     Tends_Load();
     DetailsAreShown = false;
-    if (m_main && user.assistantActive == 1)
-        m_main->TimerAssist->start(1000);
+    if (m_host && user.assistantActive == 1)
+        m_host->Login_StartAssistantTimer();
     Status_OutPut(QString());
     m_closing = true;
     accept();
-    if (m_main)
-        m_main->NewUser_Check();
+    if (m_host)
+        m_host->Login_NewUserCheck();
 }
 
 void FRMLogin::cmdClose_Click()
@@ -265,8 +262,8 @@ void FRMLogin::cmdClose_Click()
         return;
     m_closing = true;
     done(QDialog::Rejected);
-    if (m_main)
-        m_main->Program_End();
+    if (m_host)
+        m_host->Login_ProgramEnd();
 }
 
 void FRMLogin::reject()

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-class FRMMain;
+class LoginHost;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,7 +15,8 @@ class QPushButton;
 class FRMLogin : public QDialog {
     Q_OBJECT
 public:
-    explicit FRMLogin(FRMMain *main, QWidget *parent = nullptr);
+    // `mainWindow` is the window the login belongs to; `host` is told about the login.
+    FRMLogin(QWidget *mainWindow, LoginHost *host);
 
     // Load: GUI_Initialize, then "Login ausführen..." in the main window's status line.
     void Form_Load();
@@ -48,7 +49,7 @@ protected:
 private:
     void cmbUser_Change();
 
-    FRMMain *m_main;
+    LoginHost *m_host;
     int m_savedCredential = 0; // account whose saved password the box stands for
     bool m_loading = false;
     bool m_closing = false;

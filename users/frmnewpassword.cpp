@@ -1,10 +1,10 @@
 #include "users/frmnewpassword.h"
 
-#include "shell/guitwips.h"
-#include "shell/guiwindows.h"
-#include "shell/prompter.h"
-#include "shell/records.h"
-#include "shell/settings.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/settings.h"
 #include "users/accounts.h"
 
 #include <QLabel>

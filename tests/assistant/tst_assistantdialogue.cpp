@@ -1,7 +1,7 @@
 // The assistant's dialogue table and its page navigation.
 
 #include "assistant/assistantdialogue.h"
-#include "shell/appinfo.h"
+#include "base/appinfo.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 #include "testsupport.h"
 
-#include "shell/appinfo.h"
-#include "shell/errorreport.h"
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/appinfo.h"
+#include "base/errorreport.h"
+#include "base/records.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ TestEnv::TestEnv()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     if (QCoreApplication::applicationName() != QLatin1String("Wendrel"))
         QCoreApplication::setApplicationName(QStringLiteral("Wendrel"));
-    Records_Reset();
+    Program_ResetRecords();
     AppInfo_Init();
     AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;
     AppInfo.programDir = AppInfo_DataDir();

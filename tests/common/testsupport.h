@@ -3,7 +3,7 @@
 // program-wide records reset, a scripted prompter that answers expected questions and
 // records every box, and a capture of error reports in place of the error window.
 
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 #include <QList>
 #include <QString>

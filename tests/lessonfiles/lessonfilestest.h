@@ -2,8 +2,8 @@
 // Helpers of the lesson-file tests: unit files put into the users folder, quoted file
 // lines, and killing a file rewrite part-way.
 
-#include "shell/records.h"
-#include "shell/textfile.h"
+#include "base/records.h"
+#include "base/textfile.h"
 #include "tests/common/testsupport.h"
 
 #include <QByteArray>

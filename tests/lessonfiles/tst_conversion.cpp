@@ -4,8 +4,8 @@
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
-#include "shell/records.h"
-#include "shell/textfile.h"
+#include "base/records.h"
+#include "base/textfile.h"
 #include "tests/common/testsupport.h"
 
 #include <QDir>

@@ -1,16 +1,17 @@
 // The conversion window driven like a user would, and the update window the unit reader
 // shows for a unit of a newer format.
 
+#include "lessonfiles/conversion.h"
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
-#include "shell/appinfo.h"
+#include "base/appinfo.h"
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
-#include "shell/guishell.h"
-#include "shell/records.h"
-#include "shell/settings.h"
-#include "shell/textfile.h"
+#include "base/guishell.h"
+#include "base/records.h"
+#include "base/settings.h"
+#include "base/textfile.h"
 #include "tests/common/guitestsupport.h"
 #include "tests/common/testsupport.h"
 

@@ -5,9 +5,9 @@
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
-#include "shell/records.h"
-#include "shell/status.h"
-#include "shell/textfile.h"
+#include "base/records.h"
+#include "base/status.h"
+#include "base/textfile.h"
 #include "tests/common/testsupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "../common/testsupport.h"
 
 #include "optionsets/optionsetfile.h"
-#include "shell/records.h"
+#include "base/records.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,12 +5,13 @@
 #include "../common/testsupport.h"
 
 #include "assistant/frmassist.h"
-#include "shell/appinfo.h"
+#include "base/appinfo.h"
 #include "shell/frmmain.h"
-#include "shell/guishell.h"
+#include "base/guishell.h"
 #include "shell/guisidebutton.h"
-#include "shell/records.h"
-#include "shell/status.h"
+#include "base/records.h"
+#include "study/studyrun.h"
+#include "base/status.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 

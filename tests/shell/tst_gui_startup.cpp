@@ -1,11 +1,11 @@
 // The splash window's start sequence and the error window.
 
-#include "shell/fileutil.h"
-#include "shell/frmerror.h"
+#include "base/fileutil.h"
+#include "base/frmerror.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
-#include "shell/guiwindows.h"
-#include "shell/records.h"
+#include "base/guiwindows.h"
+#include "base/records.h"
 #include "testsupport.h"
 #include "users/frmlogin.h"
 

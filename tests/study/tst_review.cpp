@@ -5,7 +5,7 @@
 
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
-#include "shell/records.h"
+#include "base/records.h"
 #include "study/review.h"
 
 #include <QDir>

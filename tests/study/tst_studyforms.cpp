@@ -2,7 +2,8 @@
 
 #include "../common/testsupport.h"
 
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/records.h"
 #include "study/studyforms.h"
 #include "study/studyrandom.h"
 
@@ -25,7 +26,7 @@ class TestStudyForms : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Records_Reset(); }
+    void init() { Program_ResetRecords(); }
 
     void splitForms_data();
     void splitForms();

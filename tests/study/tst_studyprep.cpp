@@ -2,8 +2,10 @@
 
 #include "../common/testsupport.h"
 
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/records.h"
 #include "study/studyprep.h"
+#include "lessonfiles/unitfile.h"
 #include "study/studyrandom.h"
 
 #include <QSet>
@@ -65,7 +67,7 @@ class TestStudyPrep : public QObject {
 private slots:
     void init()
     {
-        Records_Reset();
+        Program_ResetRecords();
         Study_SeedRandom(12345);
     }
 
@@ -215,7 +217,7 @@ void TestStudyPrep::repeatAndUnknownLists()
     QCOMPARE(StudyRun.RepeatList, (std::vector<int> { 1, 1, 1, 0, 2 }));
 
     // A file of unknown entries is repeated but collects no unknown entries.
-    Records_Reset();
+    Program_ResetRecords();
     ArrayVocsFinal = { same };
     AppState.study.UnitPath = QStringLiteral("Benutzer1/Englisch/Verben.wd1");
     Study_VocAddToRepeat(0);

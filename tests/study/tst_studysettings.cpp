@@ -2,7 +2,8 @@
 
 #include "../common/testsupport.h"
 
-#include "shell/records.h"
+#include "shell/programrecords.h"
+#include "base/records.h"
 #include "study/studysettings.h"
 
 #include <QTest>
@@ -41,7 +42,7 @@ class TestStudySettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Records_Reset(); }
+    void init() { Program_ResetRecords(); }
     void testPage();
     void learningPage();
     void settingsOfTheCurrentMode();

@@ -2,10 +2,10 @@
 
 #include "../common/testsupport.h"
 
-#include "shell/records.h"
-#include "shell/settings.h"
+#include "base/records.h"
+#include "base/settings.h"
 #include "users/accounts.h"
-#include "users/password.h"
+#include "base/password.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,38 @@
+#include "base/guiheadpanel.h"
+
+#include <QLabel>
+#include <QWidget>
+
+HeadPanel Gui_HeadPanel(QWidget *parent, int width, int height, const QIcon &icon, const QString &iconName,
+                        const QString &title, const QString &text)
+{
+    HeadPanel h;
+    h.panel = new QWidget(parent);
+    h.panel->setGeometry(0, 0, width, height);
+    h.panel->setAutoFillBackground(true);
+    QPalette white = h.panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    h.panel->setPalette(white);
+
+    auto *picture = new QLabel(h.panel);
+    picture->setGeometry(8, 8, 32, 32);
+    picture->setPixmap(icon.pixmap(32, 32));
+    picture->setAccessibleName(iconName);
+
+    const int textWidth = std::min(width, parent->width()) - 56;
+    h.title = new QLabel(title, h.panel);
+    QFont bold = h.title->font();
+    bold.setBold(true);
+    h.title->setFont(bold);
+    h.title->setGeometry(48, 6, textWidth, 18);
+
+    h.text = new QLabel(text, h.panel);
+    h.text->setWordWrap(true);
+    h.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    h.text->setGeometry(48, 24, textWidth, height - 26);
+    QFont small = h.text->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    h.text->setFont(small);
+    return h;
+}

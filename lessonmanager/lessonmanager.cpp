@@ -1,0 +1,8 @@
+#include "lessonmanager/lessonmanager.h"
+
+bool DetailsAreShown = false;
+
+void LessonManager_ResetRecords()
+{
+    DetailsAreShown = false;
+}

@@ -1,0 +1,16 @@
+#include "shell/programrecords.h"
+
+#include "base/records.h"
+#include "lessonfiles/conversion.h"
+#include "lessonfiles/unitfile.h"
+#include "lessonmanager/lessonmanager.h"
+#include "study/studyrun.h"
+
+void Program_ResetRecords()
+{
+    Records_Reset();
+    Unit_ResetRecords();
+    Conversion_ResetRecords();
+    LessonManager_ResetRecords();
+    Study_ResetRecords();
+}

@@ -1,0 +1,20 @@
+#include "study/studyrun.h"
+
+std::vector<TestUnit> TestUnits(1);
+TestUnit LearnUnit;
+std::vector<PreFinalVoc> ArrayVocsPreFinal;
+std::vector<StudyVoc> ArrayVocsFinal;
+std::vector<StudyVoc> UnknownList;
+StudyRunRecord StudyRun;
+CurrentFormsRecord CurrentForms;
+
+void Study_ResetRecords()
+{
+    TestUnits.assign(1, TestUnit());
+    LearnUnit = TestUnit();
+    ArrayVocsPreFinal.clear();
+    ArrayVocsFinal.clear();
+    UnknownList.clear();
+    StudyRun = StudyRunRecord();
+    CurrentForms = CurrentFormsRecord();
+}

@@ -1,0 +1,127 @@
+// Windows-1252 text files: encoding, quoted lines, line splitting and crash-safe rewrites.
+
+#include "base/textfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+class TstTextFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cp1252_data();
+    void cp1252();
+    void decodeUnassignedBytes();
+    void quotedLine();
+    void splitLines_data();
+    void splitLines();
+    void writeAllReplacesWholeFile();
+    void writeAllFailureKeepsOldFile();
+    void appendCreatesAndGrows();
+};
+
+void TstTextFile::cp1252_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("umlauts") << QStringLiteral("äöüß ÄÖÜ") << QByteArray("\xE4\xF6\xFC\xDF \xC4\xD6\xDC");
+    QTest::addRow("high block") << QStringLiteral("€ Š œ Ÿ „“") << QByteArray("\x80 \x8A \x9C \x9F \x84\x93");
+    QTest::addRow("ascii") << QStringLiteral("to be<;>sein") << QByteArray("to be<;>sein");
+    QTest::addRow("unmappable") << QStringLiteral("a\u0101b\u4E2Dc") << QByteArray("a?b?c");
+    QTest::addRow("surrogate pair is one char") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+}
+
+void TstTextFile::cp1252()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(Text_ToCp1252(text), bytes);
+    if (!bytes.contains('?'))
+        QCOMPARE(Text_FromCp1252(bytes), text);
+}
+
+void TstTextFile::decodeUnassignedBytes()
+{
+    // Bytes without a character in the code page still decode to something (never lost
+    // or merged), and survive a round trip.
+    const QByteArray raw("\x81\x8D\x8F\x90\x9D", 5);
+    const QString s = Text_FromCp1252(raw);
+    QCOMPARE(s.size(), 5);
+    QCOMPARE(Text_ToCp1252(s), raw);
+}
+
+void TstTextFile::quotedLine()
+{
+    QCOMPARE(Text_QuotedLine(QStringLiteral("v1.00")), QByteArray("\"v1.00\"\r\n"));
+    QCOMPARE(Text_QuotedLine(QString()), QByteArray("\"\"\r\n"));
+    // Quotes and line ends inside are written unchanged, as the error log needs them.
+    QCOMPARE(Text_QuotedLine(QStringLiteral("a\"b\r\nc")), QByteArray("\"a\"b\r\nc\"\r\n"));
+    QCOMPARE(Text_Unquote(QStringLiteral("\"i1;x\"")), QStringLiteral("i1;x"));
+    QCOMPARE(Text_Unquote(QStringLiteral("\"")), QStringLiteral("\""));
+    QCOMPARE(Text_Unquote(QStringLiteral("bare")), QStringLiteral("bare"));
+}
+
+void TstTextFile::splitLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList { "a", "b" };
+    QTest::addRow("no final break") << QStringLiteral("a\r\nb") << QStringList { "a", "b" };
+    QTest::addRow("empty lines kept") << QStringLiteral("a\r\n\r\nb\r\n") << QStringList { "a", "", "b" };
+    QTest::addRow("lone lf and cr") << QStringLiteral("a\nb\rc") << QStringList { "a", "b", "c" };
+    QTest::addRow("empty") << QString() << QStringList {};
+}
+
+void TstTextFile::splitLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(Text_SplitLines(text), lines);
+}
+
+void TstTextFile::writeAllReplacesWholeFile()
+{
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/f.txt");
+    QVERIFY(writeBytes(path, QByteArray(5000, 'x')));
+    const QByteArray content = Text_QuotedLine(QStringLiteral("kürzer"));
+    QVERIFY(TextFile_WriteAll(path, content).ok);
+    QCOMPARE(readBytes(path), content);
+    QStringList lines;
+    QVERIFY(TextFile_ReadLines(path, &lines).ok);
+    QCOMPARE(lines, QStringList { QStringLiteral("\"kürzer\"") });
+    // No temporary file is left behind.
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList { QStringLiteral("f.txt") });
+}
+
+void TstTextFile::writeAllFailureKeepsOldFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root ignores folder permissions");
+    TestEnv env;
+    const QString dir = env.root() + QStringLiteral("/ro");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/f.txt");
+    QVERIFY(writeBytes(path, "old"));
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const TextFileResult r = TextFile_WriteAll(path, "new content");
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(readBytes(path), QByteArray("old"));
+}
+
+void TstTextFile::appendCreatesAndGrows()
+{
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/log.txt");
+    QVERIFY(TextFile_Append(path, "a").ok);
+    QVERIFY(TextFile_Append(path, "b").ok);
+    QCOMPARE(readBytes(path), QByteArray("ab"));
+    QVERIFY(!TextFile_Append(env.root() + QStringLiteral("/missing/log.txt"), "a").ok);
+}
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_textfile.moc"
