@@ -1,7 +1,8 @@
 # Checks the include rules that keep the tree's layers apart; run at every build.
 #  - The ground (base/) includes no header of a subsystem folder or of the program.
-#  - Only the program itself (shell/ and its tests) includes the main window's header:
-#    every other folder reaches the main window through the small interfaces it offers.
+#  - Only the program itself (shell/, its tests and the developer tools) includes the
+#    main window's header; every other folder reaches the main window through the small
+#    interfaces it offers.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayout.cmake
 
 set(subsystems shell users lessonfiles lessonmanager editor study optionsets assistant)
@@ -19,7 +20,7 @@ endforeach()
 file(GLOB_RECURSE everything RELATIVE ${SOURCE_DIR}
      ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 foreach(f ${everything})
-    if(f MATCHES "^(shell|tests/shell|build[^/]*)/")
+    if(f MATCHES "^(shell|tests/shell|tools|build[^/]*)/")
         continue()
     endif()
     file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"shell/frmmain\\.h\"")

@@ -1,35 +1,45 @@
 #pragma once
-// The main window: full screen, black, with the centred 792 x 592 panel picBackground.
-// On the panel: the eight side buttons imgButton(1..8) that choose the mode, the status
-// line and the user's name at the top, the start page's mode descriptions, and the six
-// mode pages frmFrame(0..5) (editor, learning, test, settings, crossword, info). Under
-// the panel sits the editor's key-help bar picButtonBar.
+// The main window, the frame of the program: full screen, black, with the centred
+// 792 x 592 panel picBackground. On the panel: the eight side buttons imgButton(1..8)
+// that choose the mode, the status line and the user's name at the top, the start page's
+// mode descriptions, and the six mode pages frmFrame(0..5). Under the panel sits the
+// editor's key-help bar picButtonBar.
 //
-// The side buttons run the mode dispatcher (imgButton_MouseDown/MouseUp, Mode_Switch);
-// the page buttons CMDAction(0..19) run the command dispatcher (CMDAction_Click), which
-// hands each command to the subsystem that owns it. Both keep the floating windows (the
-// assistant and the special-character palette) out of the way while they work.
+// Each page is built by the subsystem that owns it (editor/, study/, and shell/ for the
+// settings, crossword and info pages) as a MainPage (base/guipage.h). The frame runs the
+// two dispatchers: the side buttons' mode dispatcher (imgButton_MouseDown/MouseUp,
+// Mode_Switch) leaves one page and enters another; the command dispatcher
+// (CMDAction_Click) hands each numbered page button to the page that owns it. Both keep
+// the floating windows (the assistant and the special-character palette) out of the way
+// while they work. The login window and the assistant reach the frame through LoginHost
+// and AssistantHost, the pages through PageHost.
+//
+// shell/ is the program: main.cpp, the splash with the start sequence, this frame, the
+// mode records (modes.h), the settings, crossword and info pages and the update window.
+// It may include every folder; no folder outside shell/ includes this header (the build
+// checks it).
 
 #include "assistant/assistanthost.h"
+#include "base/guipage.h"
 #include "users/loginhost.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
-class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QListWidget;
-class QComboBox;
 class QPushButton;
-class QRadioButton;
-class QSlider;
 class QTimer;
 class frmAssist;
 class SideButton;
+class EditorPage;
+class LearningPage;
+class TestPage;
+class SettingsPage;
+class CrosswordPage;
+class InfoPage;
 
-class FRMMain : public QWidget, public LoginHost, public AssistantHost {
+class FRMMain : public QWidget, public LoginHost, public AssistantHost, public PageHost {
     Q_OBJECT
 public:
     explicit FRMMain(QWidget *parent = nullptr);
@@ -52,18 +62,9 @@ public:
     void Mode_Switch(int mode);
     // The page buttons' dispatcher.
     void CMDAction_Click(int index);
-    // The settings page's "Benutzerdaten" and "Updates" buttons.
-    void cmdUserDatas_Click(int index);
-
-    // Settings page: the current user's flags and fonts into the pane, and the flags back.
-    void Settings_LoadToGUI();
-    void Settings_SaveFromGUI();
-    void chkCheck2_Click(int index);
 
     // After a login: the welcome question for a new account.
     void NewUser_Check();
-    // Deletes the current account after its password was typed; true when deleted.
-    bool User_Delete();
 
     // Opens the assistant (or brings it back when it is open).
     void Assistant_Open();
@@ -72,19 +73,12 @@ public:
     // The program ends from the login window: Unload then runs Settings_Save.
     void Program_End();
 
-    // Work of other subsystems that the dispatchers call. Each is a small stand-in until
-    // its subsystem provides it (see frmmainpending.cpp).
-    void Settings_ShowSelectedUnit();
-    void General_OptionSheetsLoadList(const QString &selectText);
-    void OptionSheets_GetRightListItem();
-    void Editor_Close(bool sendMsgBox);
-    void Editor_StatusOutPut_FileName();
-    void openUpdateWindow();
-    // The commands of CMDAction that other subsystems carry out; true when the focus is
-    // to go to the editor's main grid afterwards.
-    bool runPendingCommand(int index);
-    // Opens the built-in collection's import window; false while it does not exist.
-    bool openCollectionImport();
+    // The pages.
+    EditorPage *editorPage() const { return m_editor; }
+    LearningPage *learningPage() const { return m_learning; }
+    TestPage *testPage() const { return m_test; }
+    SettingsPage *settingsPage() const { return m_settings; }
+    InfoPage *infoPage() const { return m_info; }
 
     // Controls (named and numbered as the program's documentation names them).
     QWidget *picBackground = nullptr;
@@ -93,43 +87,24 @@ public:
     QLabel *lblStatus = nullptr;
     QLabel *lblUser = nullptr;
     std::array<QLabel *, 14> lblCaption {};
-    std::array<QGroupBox *, 6> frmFrame {};
+    std::array<MainPage *, 6> frmFrame {};
+    // The pages' numbered buttons, gathered from the pages that own them.
     std::array<QPushButton *, 20> CMDAction {};
     QTimer *TimerAssist = nullptr;
 
-    // Editor page
-    QWidget *picEditorGUI = nullptr;
-
-    // Learning and test pages
-    std::array<QRadioButton *, 10> OPTOption {};
-    std::array<QRadioButton *, 9> OPTOption2 {};
-    std::array<QCheckBox *, 7> chkCheck {};
-    std::array<QCheckBox *, 5> chkCheck2 {}; // 0, 2, 3 on the settings page; 1, 4 on the learning page
-    std::array<QSlider *, 3> Slider {};
-    std::array<QLabel *, 5> lblLabel {};
-    std::array<QListWidget *, 1> lstListFiles {};
-    std::array<QComboBox *, 2> cmbOptionSheets {}; // 0 test, 1 learning
-    std::array<QGroupBox *, 2> fraHelp {}; // the "Hilfe" boxes: 0 test, 1 learning
-
-    // Settings page
-    std::array<QLabel *, 4> lblFont {};
-    std::array<QCheckBox *, 8> CheckFonts {};
-    std::array<QPushButton *, 5> cmdFontChange {};
-    std::array<QPushButton *, 3> cmdUserDatas {};
-
-    // Info page
-    std::array<QLabel *, 5> lblInfo {};
-    std::array<QLabel *, 2> imgInfo {};
-
     int InputMode = -1;
 
-    // What the login window and the assistant ask of the main window.
+    // What the login window, the assistant and the pages ask of the main window.
     void Login_ShowUser(const UserRecord &user) override;
     void Login_StartAssistantTimer() override;
     void Login_NewUserCheck() override;
     void Login_ProgramEnd() override;
     QRect Assistant_PanelRect() const override;
     void Assistant_Opened() override;
+    void Page_OpenAssistant() override;
+    QWidget *Page_Assistant() const override;
+    void Page_EndOfUse() override;
+    void Page_ShowKeyHelpBar(bool shown) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -140,17 +115,21 @@ private:
     void buildSideButtons();
     void buildStartPage();
     void buildPages();
-    void buildEditorPage(QGroupBox *page);
-    void buildLearningPage(QGroupBox *page);
-    void buildTestPage(QGroupBox *page);
-    void buildSettingsPage(QGroupBox *page);
-    void buildCrosswordPage(QGroupBox *page);
-    void buildInfoPage(QGroupBox *page);
     void centrePanel();
     void showPage(int page);
     void hideAllPages();
     void TimerAssist_Timer();
     void setSideLooksFor(int mode);
+    // The page of mode 1..6, else null.
+    MainPage *pageOfMode(int mode) const;
+
+    EditorPage *m_editor = nullptr;
+    LearningPage *m_learning = nullptr;
+    TestPage *m_test = nullptr;
+    SettingsPage *m_settings = nullptr;
+    CrosswordPage *m_crossword = nullptr;
+    InfoPage *m_info = nullptr;
+    std::array<MainPage *, 20> m_commandPage {}; // the page that owns CMDAction(i)
 
     QPointer<frmAssist> m_assist;
     bool m_unloaded = false;

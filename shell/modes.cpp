@@ -1,7 +1,6 @@
 #include "shell/modes.h"
 
 #include "base/records.h"
-#include "study/studysettings.h"
 
 #include <array>
 
@@ -40,16 +39,6 @@ const char *SideButton_PictureFile(int button, SideLook look)
     if (button < 1 || button > 8)
         return "";
     return files[size_t(button)][size_t(look)];
-}
-
-void Mode_LeaveStudy(int current, int next)
-{
-    if (current == next)
-        return;
-    if (current == 3)
-        TestUnits_Clear();
-    else if (current == 2)
-        LearnUnit = TestUnit();
 }
 
 void Mode_Enter(int mode)

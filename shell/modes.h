@@ -16,9 +16,6 @@ int SideButton_PictureIndex(int button, SideLook look);
 // The file of a picture in the program's resources.
 const char *SideButton_PictureFile(int button, SideLook look);
 
-// Leaving the test mode forgets the chosen test units; leaving learning forgets the
-// learning unit. Nothing happens when `next` is the current mode.
-void Mode_LeaveStudy(int current, int next);
 // Entering a mode: AppState.mode is set and the editor's and the study's unit paths are
 // forgotten; the test mode starts again with the first unit.
 void Mode_Enter(int mode);

@@ -95,3 +95,13 @@ QString LearnUnit_DisplayText()
 {
     return LearnUnit.Path.isEmpty() ? Study_NoUnitText() : Study_ChosenUnitName(LearnUnit);
 }
+
+void Mode_LeaveStudy(int current, int next)
+{
+    if (current == next)
+        return;
+    if (current == 3)
+        TestUnits_Clear();
+    else if (current == 2)
+        LearnUnit = TestUnit();
+}

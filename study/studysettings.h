@@ -73,3 +73,7 @@ QString Study_ChosenUnitName(const TestUnit &unit);
 QStringList TestUnits_DisplayLines();
 // The learning page's unit label.
 QString LearnUnit_DisplayText();
+
+// Leaving the test mode forgets the chosen test units; leaving learning forgets the
+// learning unit. Nothing happens when `next` is the current mode.
+void Mode_LeaveStudy(int current, int next);

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        FRMLogin login(&main);
+        FRMLogin login(&main, &main);
         login.Form_Load();
         login.show();
         save(&login, out, QStringLiteral("login"));
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
         save(&conv, out, QStringLiteral("convert"));
     }
     {
-        frmAssist assist(&main);
+        frmAssist assist(&main, &main);
         assist.Form_Load();
         for (int page = 1; page <= 12; ++page) {
             save(&assist, out, QStringLiteral("assist_%1").arg(page, 2, 10, QLatin1Char('0')));

@@ -4,7 +4,11 @@
 #include "../common/testsupport.h"
 
 #include "assistant/frmassist.h"
+#include "editor/guieditorpage.h"
 #include "shell/frmmain.h"
+#include "shell/guiinfopages.h"
+#include "shell/guisettingspage.h"
+#include "study/guistudypages.h"
 #include "base/guiwindows.h"
 #include "base/records.h"
 #include "users/accounts.h"
@@ -59,7 +63,7 @@ void TestGuiAssist::startPage()
     QVERIFY(a->txtDialog->toPlainText().startsWith(QStringLiteral("Guten Tag,\nIch bin Ihr Assistent")));
     // Opening it ticks "Assistent aktivieren"; the account keeps its setting until the
     // settings page is left.
-    QVERIFY(f.main.chkCheck2[0]->isChecked());
+    QVERIFY(f.main.settingsPage()->chkCheck2[0]->isChecked());
     QCOMPARE(Users[1].assistantActive, 0);
 }
 

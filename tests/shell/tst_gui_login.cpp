@@ -4,7 +4,11 @@
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
 
+#include "editor/guieditorpage.h"
 #include "shell/frmmain.h"
+#include "shell/guiinfopages.h"
+#include "shell/guisettingspage.h"
+#include "study/guistudypages.h"
 #include "base/records.h"
 #include "base/settings.h"
 #include "users/accounts.h"
@@ -226,7 +230,8 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     login.txtPassword->setText(QStringLiteral("x"));
     confirmWhenAsked(QStringLiteral("x"));
     f.env.prompter.expectMessage(QStringLiteral("Herzlich willkommen, Clara!"), MsgResult::Yes);
-    f.env.prompter.expectMessage(QStringLiteral("Zukünftig erreichen Sie die Datenbank"));
+    // The collection is not there yet: "&Ja" says so plainly.
+    f.env.prompter.expectMessage(QStringLiteral("Die Datenbank mit vorgefertigten Lektionen ist noch nicht verfügbar"));
     login.cmdOK->click();
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(f.env.prompter.messages[0].title, QStringLiteral("Lektionen aus der Datenbank importieren"));
@@ -356,7 +361,7 @@ void TestGuiLogin::deleteAccount()
     LastUser = 2;
     Settings_Save();
     f.env.prompter.expectInput(QStringLiteral("Wollen Sie Ihr Benutzerkonto wirklich löschen?"), QStringLiteral("x"));
-    QVERIFY(!f.main.User_Delete());
+    QVERIFY(!f.main.settingsPage()->User_Delete());
     QCOMPARE(Users_Count(), 3);
     QVERIFY(f.env.prompter.inputs.last().masked);
     QCOMPARE(f.env.prompter.inputs.last().title, QStringLiteral("Löschen des Kontos bestätigen"));
@@ -365,7 +370,7 @@ void TestGuiLogin::deleteAccount()
                                QStringLiteral("klein"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden "
                                                 "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt."));
-    QVERIFY(f.main.User_Delete());
+    QVERIFY(f.main.settingsPage()->User_Delete());
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(Users_Count(), 2);
     QCOMPARE(Users[2].name, QStringLiteral("Bert"));

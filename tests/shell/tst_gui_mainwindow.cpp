@@ -6,7 +6,11 @@
 
 #include "assistant/frmassist.h"
 #include "base/appinfo.h"
+#include "editor/guieditorpage.h"
 #include "shell/frmmain.h"
+#include "shell/guiinfopages.h"
+#include "shell/guisettingspage.h"
+#include "study/guistudypages.h"
 #include "base/guishell.h"
 #include "shell/guisidebutton.h"
 #include "base/records.h"
@@ -15,6 +19,7 @@
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -79,6 +84,10 @@ private slots:
     void tickingAssistantOpensIt();
     void statusLine();
     void escapeNeverReachesControls();
+    void commandsBelongToTheirPages();
+    void captionsFitTheirPlaces();
+    void missingWorkSaysSo_data();
+    void missingWorkSaysSo();
     void commandsHideTheAssistant();
 };
 
@@ -123,7 +132,7 @@ void TestGuiMainWindow::modeButtonsAndPictures()
         QCOMPARE(b->isEnabled(), j != mode);
     }
     if (mode == 6)
-        QCOMPARE(f.main.lblInfo[1]->text(), QStringLiteral("Version ") + AppInfo.version);
+        QCOMPARE(f.main.infoPage()->lblInfo[1]->text(), QStringLiteral("Version ") + AppInfo.version);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -147,14 +156,14 @@ void TestGuiMainWindow::leavingSettingsTakesTheBoxes()
     Users[1].buttonHelpActive = 1;
     Users[1].fonts[2] = FontSetting { QStringLiteral("Arial"), 1, 1, 12 };
     f.main.Mode_Switch(4);
-    QVERIFY(f.main.chkCheck2[2]->isChecked());
-    QCOMPARE(f.main.lblFont[2]->text(), QStringLiteral("Arial"));
-    QVERIFY(f.main.CheckFonts[4]->isChecked());
-    QVERIFY(f.main.CheckFonts[5]->isChecked());
-    QVERIFY(!f.main.CheckFonts[0]->isChecked());
+    QVERIFY(f.main.settingsPage()->chkCheck2[2]->isChecked());
+    QCOMPARE(f.main.settingsPage()->lblFont[2]->text(), QStringLiteral("Arial"));
+    QVERIFY(f.main.settingsPage()->CheckFonts[4]->isChecked());
+    QVERIFY(f.main.settingsPage()->CheckFonts[5]->isChecked());
+    QVERIFY(!f.main.settingsPage()->CheckFonts[0]->isChecked());
 
-    f.main.chkCheck2[2]->setChecked(false);
-    f.main.chkCheck2[3]->setChecked(false);
+    f.main.settingsPage()->chkCheck2[2]->setChecked(false);
+    f.main.settingsPage()->chkCheck2[3]->setChecked(false);
     QCOMPARE(Users[1].helpTextsActive, 1); // memory changes only when the page is left
     f.main.Mode_Switch(6);
     QCOMPARE(Users[1].helpTextsActive, 0);
@@ -185,11 +194,11 @@ void TestGuiMainWindow::helpBoxesFollowTheUserSetting()
     MainFixture f;
     Users[1].helpTextsActive = 0;
     f.main.Mode_Switch(2);
-    QVERIFY(f.main.fraHelp[1]->isHidden());
+    QVERIFY(f.main.learningPage()->fraHelp[1]->isHidden());
     Users[1].helpTextsActive = 1;
     f.main.Mode_Switch(3);
-    QVERIFY(!f.main.fraHelp[0]->isHidden());
-    QCOMPARE(f.main.cmbOptionSheets[0]->currentText(), QStringLiteral("<Standard>"));
+    QVERIFY(!f.main.testPage()->fraHelp[0]->isHidden());
+    QCOMPARE(f.main.testPage()->cmbOptionSheets[0]->currentText(), QStringLiteral("<Standard>"));
 }
 
 void TestGuiMainWindow::homepageButtonEndsOnCrosswordPage()
@@ -219,7 +228,7 @@ void TestGuiMainWindow::endOfUseReturnsToLoginAndReopensAssistant()
     MainFixture f;
     f.main.show();
     f.main.Mode_Switch(4);
-    f.main.chkCheck2[2]->setChecked(false);
+    f.main.settingsPage()->chkCheck2[2]->setChecked(false);
     f.main.Assistant_Open();
     QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
     f.main.assistant()->cmbTopics_Click(0);
@@ -248,7 +257,7 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     MainFixture f;
     f.main.show();
     f.main.Mode_Switch(1);
-    f.main.picEditorGUI->show();
+    f.main.editorPage()->picEditorGUI->show();
     AppState.editor.changed = true;
     f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
     f.main.Mode_Switch(3);
@@ -275,12 +284,12 @@ void TestGuiMainWindow::tickingAssistantOpensIt()
     f.main.show();
     f.main.Mode_Switch(4);
     QVERIFY(!f.main.assistant());
-    f.main.chkCheck2[0]->setChecked(true);
+    f.main.settingsPage()->chkCheck2[0]->setChecked(true);
     QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
     f.main.assistant()->close();
     QTRY_VERIFY(!f.main.assistant());
     QCOMPARE(Users[1].assistantActive, 0); // closing leaves the setting alone
-    f.main.chkCheck2[0]->setChecked(false);
+    f.main.settingsPage()->chkCheck2[0]->setChecked(false);
     QVERIFY(!f.main.assistant()); // unticking opens nothing
 
     // Entering the page with the user's flag on ticks the box and so opens it.
@@ -308,7 +317,7 @@ void TestGuiMainWindow::escapeNeverReachesControls()
     int clicks = 0;
     connect(start, &QPushButton::clicked, [&clicks] { ++clicks; });
     start->setFocus();
-    QCheckBox *box = f.main.chkCheck[0];
+    QCheckBox *box = f.main.testPage()->chkCheck[0];
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Super_L);
@@ -336,6 +345,80 @@ void TestGuiMainWindow::commandsHideTheAssistant()
     QCOMPARE(a->topic(), 1);
     QCOMPARE(a->page(), 1);
     QCOMPARE(a->windowTitle(), QStringLiteral("Assistent (Seite 2/12)"));
+}
+
+void TestGuiMainWindow::commandsBelongToTheirPages()
+{
+    // Every numbered button exists once, sits on the page of its mode and is named by
+    // its number.
+    MainFixture f;
+    static const int pageOf[20] = { 0, 0, 0, 0, 0, 2, 2, 2, 2, 1, 1, 1, 1, 0, 0, 4, 4, 4, 4, 2 };
+    for (int i = 0; i < 20; ++i) {
+        QPushButton *b = f.main.CMDAction[size_t(i)];
+        QVERIFY2(b, qPrintable(QString::number(i)));
+        QCOMPARE(b->objectName(), QStringLiteral("CMDAction_%1").arg(i));
+        QVERIFY(f.main.frmFrame[size_t(pageOf[i])]->isAncestorOf(b));
+    }
+}
+
+void TestGuiMainWindow::captionsFitTheirPlaces()
+{
+    // No caption on any page is cut, squeezed or wrapped: check boxes, option buttons
+    // and one-line labels are as wide as their text needs, and the settings page's notes
+    // stay on one line.
+    MainFixture f;
+    QStringList problems;
+    for (MainPage *page : f.main.frmFrame) {
+        const auto widgets = page->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            auto *label = qobject_cast<QLabel *>(w);
+            const bool caption = (button && !qobject_cast<QPushButton *>(w)) || (label && !label->wordWrap()
+                                                                                && label->pixmap().isNull());
+            if (caption && w->sizeHint().width() > w->width())
+                problems << QStringLiteral("%1: needs %2, has %3")
+                                .arg(button ? button->text() : label->text())
+                                .arg(w->sizeHint().width())
+                                .arg(w->width());
+            if (w->font().letterSpacing() != 0.0)
+                problems << QStringLiteral("squeezed: ") + (button ? button->text() : label ? label->text() : QString());
+            if (label && label->wordWrap() && f.main.settingsPage()->isAncestorOf(label)
+                && label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing() + 2)
+                problems << QStringLiteral("wraps: ") + label->text();
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestGuiMainWindow::missingWorkSaysSo_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("command"); // -1: the settings page's font button "..."
+    QTest::addRow("editor new") << 1 << 0;
+    QTest::addRow("editor load") << 1 << 2;
+    QTest::addRow("editor import") << 1 << 14;
+    QTest::addRow("learning load") << 2 << 9;
+    QTest::addRow("learning option sets") << 2 << 11;
+    QTest::addRow("test add") << 3 << 7;
+    QTest::addRow("test option sets") << 3 << 8;
+    QTest::addRow("font button") << 4 << -1;
+}
+
+void TestGuiMainWindow::missingWorkSaysSo()
+{
+    // A button whose work is still to come tells the user so instead of doing nothing.
+    QFETCH(int, mode);
+    QFETCH(int, command);
+    MainFixture f;
+    f.main.show();
+    f.main.Mode_Switch(mode);
+    QPushButton *b = command >= 0 ? f.main.CMDAction[size_t(command)] : f.main.settingsPage()->cmdFontChange[0];
+    QVERIFY(b->isEnabled());
+    b->click();
+    QVERIFY2(f.main.lblStatus->text().startsWith(QStringLiteral("> Noch nicht verfügbar: ")),
+             qPrintable(f.main.lblStatus->text()));
+    QVERIFY(f.main.isEnabled());
+    WENDREL_VERIFY_CLEAN(f.env);
 }
 
 QTEST_MAIN(TestGuiMainWindow)

@@ -1,0 +1,170 @@
+#include "shell/guisettingspage.h"
+
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/settings.h"
+#include "shell/frmupdate.h"
+#include "users/accounts.h"
+#include "users/frmnewpassword.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
+    : MainPage(QStringLiteral("Einstellungen"), 3, host, parent)
+{
+    QGroupBox *help = Page_Group(this, QStringLiteral("Benutzerhilfe"), 8, 24, 321, 93);
+    chkCheck2[0] = Page_Check(help, QStringLiteral("Assistent aktivieren"), 12, 18, 300);
+    chkCheck2[2] = Page_Check(help, QStringLiteral("Hilfetexte aktivieren"), 12, 38, 300);
+    // The longest caption does not fit the box's width in one line at the page's font:
+    // it takes two lines, and screen readers read it as one.
+    const QString keysCaption = QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und Lern-Modus)");
+    chkCheck2[3] = Page_Check(help, QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und\nLern-Modus)"), 12,
+                              58, 305);
+    chkCheck2[3]->resize(305, 30);
+    chkCheck2[3]->setAccessibleName(keysCaption);
+
+    QGroupBox *fonts = Page_Group(this, QStringLiteral("Schriftarten"), 8, 124, 321, 141);
+    static const char *const kinds[] = { "Fremdsprache:", "Muttersprache:", "Aussprache:", "Anmerkung:" };
+    for (int k = 0; k < 4; ++k) {
+        const int y = 20 + 24 * k;
+        QLabel *kind = Page_Label(fonts, QString::fromUtf8(kinds[k]), 12, y + 1, 84, 17);
+        kind->setFont(Page_Font(8.25, true));
+        lblFont[size_t(k)] = Page_Label(fonts, QStringLiteral("Schriftart"), 96, y + 1, 88, 17);
+        lblFont[size_t(k)]->setFont(Page_Font(8.25, false, true));
+        for (int j = 0; j < 2; ++j) {
+            QCheckBox *c = Page_Check(fonts, j == 0 ? QStringLiteral("Fett") : QStringLiteral("Kursiv"), 186 + 46 * j,
+                                      y, j == 0 ? 44 : 56);
+            // Display only: the fonts are changed with the "..." buttons.
+            c->setAttribute(Qt::WA_TransparentForMouseEvents);
+            c->setFocusPolicy(Qt::NoFocus);
+            CheckFonts[size_t(2 * k + j)] = c;
+        }
+        cmdFontChange[size_t(k)] = Page_Button(fonts, QStringLiteral("..."), 292, y - 1, 21, 20);
+        cmdFontChange[size_t(k)]->setToolTip(QStringLiteral("Schriftart ändern"));
+    }
+    cmdFontChange[4] = Page_Button(fonts, QStringLiteral("Standard"), 232, 114, 81, 21);
+    for (QPushButton *b : cmdFontChange) {
+        // The font dialog arrives with the editor's fonts; until then the buttons say so.
+        connect(b, &QPushButton::clicked, this, [] { notYetAvailable(QStringLiteral("Schriftarten ändern")); });
+    }
+
+    // The notes beside the buttons.
+    auto note = [](QWidget *box, const QString &text, int x, int y) {
+        QLabel *l = Page_Label(box, text, x, y - 3, 317 - x, 29);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    };
+    QGroupBox *data = Page_Group(this, QStringLiteral("Benutzerdaten"), 348, 24, 321, 77);
+    cmdUserDatas[0] = Page_Button(data, QStringLiteral("&Passwort ändern..."), 12, 18, 115, 23);
+    note(data, QStringLiteral("Um Ihr Passwort zu ändern..."), 134, 18);
+    cmdUserDatas[1] = Page_Button(data, QStringLiteral("&Benutzer löschen..."), 12, 46, 115, 23);
+    note(data, QStringLiteral("Um Ihr Konto zu löschen (!)"), 134, 46);
+
+    // The update note is the longest: its button is as wide as its caption needs, so the
+    // note stays on one line.
+    QGroupBox *updates = Page_Group(this, QStringLiteral("Updates"), 352, 504, 321, 49);
+    cmdUserDatas[2] = Page_Button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 99, 23);
+    note(updates, QStringLiteral("Um Online-Aktualisierungen zu suchen..."), 116, 18);
+
+    for (int i : { 0, 2, 3 }) {
+        chkCheck2[size_t(i)]->setObjectName(QStringLiteral("chkCheck2_%1").arg(i));
+        connect(chkCheck2[size_t(i)], &QCheckBox::stateChanged, this, [this, i] { chkCheck2_Click(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        cmdUserDatas[size_t(i)]->setObjectName(QStringLiteral("cmdUserDatas_%1").arg(i));
+        connect(cmdUserDatas[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdUserDatas_Click(i); });
+    }
+}
+
+void SettingsPage::enter()
+{
+    Settings_LoadToGUI();
+}
+
+bool SettingsPage::leave(int)
+{
+    Settings_SaveFromGUI();
+    return true;
+}
+
+void SettingsPage::Settings_LoadToGUI()
+{
+    const UserRecord &user = CurrentUser();
+    chkCheck2[0]->setChecked(user.assistantActive == 1);
+    chkCheck2[2]->setChecked(user.helpTextsActive == 1);
+    chkCheck2[3]->setChecked(user.buttonHelpActive == 1);
+    for (int k = 0; k < 4; ++k) {
+        const FontSetting &f = user.fonts[size_t(k)];
+        lblFont[size_t(k)]->setText(f.name);
+        CheckFonts[size_t(2 * k)]->setChecked(f.bold == 1);
+        CheckFonts[size_t(2 * k + 1)]->setChecked(f.italic == 1);
+    }
+}
+
+void SettingsPage::Settings_SaveFromGUI()
+{
+    UserRecord &user = CurrentUser();
+    user.assistantActive = chkCheck2[0]->isChecked() ? 1 : 0;
+    user.helpTextsActive = chkCheck2[2]->isChecked() ? 1 : 0;
+    user.buttonHelpActive = chkCheck2[3]->isChecked() ? 1 : 0;
+}
+
+void SettingsPage::chkCheck2_Click(int index)
+{
+    if (index == 0 && chkCheck2[0]->isChecked())
+        m_host->Page_OpenAssistant();
+}
+
+void SettingsPage::cmdUserDatas_Click(int index)
+{
+    // The assistant steps aside while a dialog of the page is open.
+    QPointer<QWidget> assist = m_host->Page_Assistant();
+    const bool assistWasOpen = assist && assist->isVisible();
+    if (assistWasOpen)
+        assist->hide();
+    bool deleted = false;
+    switch (index) {
+    case 0: {
+        frmNewPassword dlg(frmNewPassword::Change, window());
+        dlg.Form_Load();
+        dlg.exec();
+        break;
+    }
+    case 1:
+        deleted = User_Delete();
+        break;
+    case 2: {
+        frmUpdate update(window());
+        update.exec();
+        break;
+    }
+    default:
+        break;
+    }
+    if (deleted) {
+        m_host->Page_EndOfUse();
+        return;
+    }
+    if (assistWasOpen && assist)
+        assist->show();
+}
+
+bool SettingsPage::User_Delete()
+{
+    const QString typed = InputBox(QStringLiteral("Wollen Sie Ihr Benutzerkonto wirklich löschen?\n"
+                                                  "Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts.\n"
+                                                  "Andernfalls wählen Sie bitte \"Abbrechen\"."),
+                                   QStringLiteral("Löschen des Kontos bestätigen"), QString(), true);
+    if (!Account_DeletionConfirmed(CurrentUser(), typed))
+        return false;
+    Account_Delete(AppState.userIndex);
+    MsgBox(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden aber aus "
+                          "Sicherheitsgründen weiterhin auf der Festplatte verwahrt."),
+           MsgButtons::OK, MsgIcon::Information);
+    Settings_Save();
+    return true;
+}
