@@ -11,6 +11,7 @@
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
+#include "base/settings.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -60,14 +61,9 @@ int main(int argc, char *argv[])
     Prompter_Install(&prompter);
     Gui_ApplyProgramFont();
 
-    Records_Reset();
+    // A fresh store in the temporary folders, as at a first start.
     AppInfo_Init();
-    AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;
-    AppInfo.programDir = AppInfo_DataDir();
-    AppInfo.usersDir = AppInfo.programDir + QStringLiteral("Users");
-    AppInfo.errorDir = AppInfo.programDir + QStringLiteral("error-files");
-    QDir().mkpath(AppInfo.usersDir);
-    QDir().mkpath(AppInfo.errorDir);
+    Settings_Load();
     Account_Create(QStringLiteral("Anna"), QStringLiteral("pw"), 0);
     Users[1].isNew = false;
     Users[1].helpTextsActive = 1;
