@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLockFile>
 #include <cstdlib>
 
@@ -19,6 +20,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wendrel"));
+    // Every window shows the program's icon, the same picture as the menu entry's; the
+    // desktop file name lets Wayland compositors match windows to that entry.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/wendrel.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("wendrel"));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -84,6 +84,10 @@ kill -0 "$first" 2>/dev/null || fail "first instance ended"
 
 # 3. The login window; a new account with its confirmation and the welcome question.
 login=$(wait_window "^Anmeldung$") || fail "no login window"
+# The program's icon on its windows, as on its menu entry.
+for w in "$main" "$login"; do
+    xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (' || fail "window $w has no icon"
+done
 # A modal window cannot be minimised away from in front of the disabled main window.
 xdotool windowminimize "$login"
 sleep 1
