@@ -17,10 +17,11 @@ HeadPanel Gui_HeadPanel(QWidget *parent, int width, int height, const QIcon &ico
 
     auto *picture = new QLabel(h.panel);
     picture->setGeometry(8, 8, 32, 32);
-    picture->setPixmap(icon.pixmap(32, 32));
+    picture->setPixmap(icon.pixmap(QSize(32, 32), picture->devicePixelRatioF()));
     picture->setAccessibleName(iconName);
 
-    const int textWidth = std::min(width, parent->width()) - 56;
+    // The texts start right of the icon and keep a margin of 16 to the window's edge.
+    const int textWidth = std::min(width, parent->width()) - 48 - 16;
     h.title = new QLabel(title, h.panel);
     QFont bold = h.title->font();
     bold.setBold(true);
