@@ -43,7 +43,9 @@ FRMIntro::FRMIntro(QWidget *parent)
 
     LBLVersion = new QLabel(QStringLiteral("Version X.XX"), this);
     LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
-    LBLVersion->setGeometry(260, 9, 45, 25);
+    // 40 wide, not 45, so that it ends at the window's edge instead of 5 pixels past it;
+    // "Version" and the number stand on two lines either way.
+    LBLVersion->setGeometry(260, 9, 40, 25);
     LBLVersion->setWordWrap(true);
     LBLVersion->setAttribute(Qt::WA_TranslucentBackground);
     LBLVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
