@@ -24,6 +24,15 @@ private slots:
     void describedSizeIsInnerSize();
 };
 
+namespace {
+// The window after its Load event.
+template <typename W> QWidget *loaded(W *window)
+{
+    window->Form_Load();
+    return window;
+}
+} // namespace
+
 void TestGuiWindowSizes::describedSizeIsInnerSize()
 {
     TestEnv env;
@@ -39,37 +48,17 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
     };
     const std::vector<Window> windows = {
         { "splash", [] { return new FRMIntro; }, { 300, 149 } },
-        { "login",
-          [&main] {
-              auto *w = new FRMLogin(&main, &main);
-              w->Form_Load();
-              return w;
-          },
-          { 258, 211 } },
+        { "login", [&main] { return loaded(new FRMLogin(&main, &main)); }, { 258, 211 } },
         { "password change",
-          [&main] {
-              auto *w = new frmNewPassword(frmNewPassword::Change, &main);
-              w->Form_Load();
-              return w;
-          },
+          [&main] { return loaded(new frmNewPassword(frmNewPassword::Change, &main)); },
           { 214, 165 } },
         { "password confirmation",
-          [&main] {
-              auto *w = new frmNewPassword(frmNewPassword::Confirm, &main);
-              w->Form_Load();
-              return w;
-          },
+          [&main] { return loaded(new frmNewPassword(frmNewPassword::Confirm, &main)); },
           { 214, 127 } },
         { "error", [&main] { return new frmError(QStringLiteral("x"), false, &main); }, { 482, 233 } },
         { "update", [&main] { return new frmUpdate(&main); }, { 404, 173 } },
         { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
-        { "assistant",
-          [&main] {
-              auto *w = new frmAssist(&main, &main);
-              w->Form_Load();
-              return w;
-          },
-          { 193, 209 } },
+        { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
     };
     QStringList faults;
     for (const Window &window : windows) {
