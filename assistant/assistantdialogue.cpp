@@ -72,6 +72,22 @@ std::vector<QStringList> introductionPages()
     };
 }
 
+const QChar kWordJoiner(0x2060);
+const QChar kBreakHere(0x200B);
+
+// The address with a word joiner between its characters and a zero-width space after "@".
+QString keptWhole(const QString &address)
+{
+    QString kept;
+    for (qsizetype i = 0; i < address.size(); ++i) {
+        kept += address[i];
+        if (i + 1 == address.size() || address[i].isHighSurrogate())
+            continue;
+        kept += address[i] == QLatin1Char('@') ? kBreakHere : kWordJoiner;
+    }
+    return kept;
+}
+
 } // namespace
 
 QStringList Assistant_TopicTitles()
@@ -121,6 +137,22 @@ AssistantView Assistant_View(int topic, int page)
     }
     v.caption = QStringLiteral("Assistent (Seite %1/%2)").arg(page + 1).arg(last + 1);
     return v;
+}
+
+QString Assistant_ShownText(int topic, int page)
+{
+    QString text = Assistant_Text(topic, page);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString &address : { AppInfo_Homepage(), AppInfo_SupportAddress() })
+        text.replace(address, keptWhole(address));
+    return text;
+}
+
+QString Assistant_CopiedText(QString shown)
+{
+    shown.remove(kWordJoiner);
+    shown.remove(kBreakHere);
+    return shown;
 }
 
 void Assistant_Navigate(const QString &caption, int *topic, int *page)

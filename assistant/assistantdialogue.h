@@ -25,6 +25,16 @@ struct AssistantView {
 };
 AssistantView Assistant_View(int topic, int page);
 
+// The text of (topic, page) as the window shows it: lines end in LF, and the homepage and
+// support addresses stay whole when the lines wrap. Inside an address a line may break only
+// after its "@" (mailbox and domain on two lines when the address is wider than the box),
+// never after "//", a dot or a hyphen: invisible word joiners (U+2060) hold the characters
+// together and a zero-width space (U+200B) follows the "@".
+QString Assistant_ShownText(int topic, int page);
+// Text copied out of the window, without the invisible characters of Assistant_ShownText,
+// so that a copied address works in a mail program or a browser.
+QString Assistant_CopiedText(QString shown);
+
 // A click on a navigation button, by its current caption: "Weiter >" goes one page on,
 // "< Zurück" one page back, "Themen" back to the start page. Unknown captions do nothing.
 void Assistant_Navigate(const QString &caption, int *topic, int *page);

@@ -9,11 +9,31 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+
+namespace {
+// The dialogue text box. Copying leaves out the invisible characters that keep the
+// addresses whole on screen (Assistant_ShownText).
+class DialogueBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        auto *data = new QMimeData;
+        data->setText(Assistant_CopiedText(textCursor().selection().toPlainText()));
+        return data;
+    }
+};
+} // namespace
 
 frmAssist::frmAssist(QWidget *mainWindow, AssistantHost *host)
     : QWidget(mainWindow,
@@ -48,7 +68,7 @@ frmAssist::frmAssist(QWidget *mainWindow, AssistantHost *host)
         cmdNavigation[size_t(i)] = b;
     }
 
-    txtDialog = new QPlainTextEdit(this);
+    txtDialog = new DialogueBox(this);
     txtDialog->setObjectName(QStringLiteral("txtDialog"));
     txtDialog->setGeometry(16, 72, 165, 97);
     txtDialog->setReadOnly(true);
@@ -59,6 +79,19 @@ frmAssist::frmAssist(QWidget *mainWindow, AssistantHost *host)
     tp.setColor(QPalette::Base, Qt::white);
     tp.setColor(QPalette::Text, Qt::black);
     txtDialog->setPalette(tp);
+    // The scroll bar in the window's own colours: a navy handle on a pale groove (Qt's
+    // white handle vanished against the white speech card). It has no arrow buttons, and
+    // no handle while the whole text is in view.
+    QScrollBar *bar = txtDialog->verticalScrollBar();
+    bar->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: rgb(224, 226, 238); width: 12px; margin: 0; }"
+                       "QScrollBar::handle:vertical { background: rgb(0, 0, 128); border-radius: 3px;"
+                       " margin: 1px 2px; min-height: 16px; }"
+                       "QScrollBar::handle:vertical:disabled { background: none; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    connect(bar, &QScrollBar::rangeChanged, bar,
+            [bar](int minimum, int maximum) { bar->setEnabled(maximum > minimum); });
     txtDialog->setPlainText(QStringLiteral("Guten Tag! Ich bin der \nAssistent."));
 
     cmbTopics = new QComboBox(this);
@@ -115,9 +148,7 @@ void frmAssist::Assistant_SetDialogue()
     if (v.topicsVisible)
         cmbTopics->setCurrentIndex(-1);
     txtDialog->resize(txtDialog->width(), v.textHeight);
-    QString text = v.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtDialog->setPlainText(text);
+    txtDialog->setPlainText(Assistant_ShownText(m_topic, m_page));
     setWindowTitle(v.caption);
 }
 

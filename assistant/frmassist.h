@@ -1,7 +1,14 @@
 #pragma once
+// assistant/: the guided help. The folder owns the assistant window (this header), its
+// dialogue table and page rules (assistantdialogue.h) and AssistantHost
+// (assistanthost.h), the little it asks of the window it floats above. It includes only
+// the ground (base/). The program (shell/) calls it: the main window opens it one second
+// after a login and when "Assistent aktivieren" is ticked on the settings page, and closes
+// it at the end of use.
+//
 // The assistant window: a small dark-blue window that floats above the main window and
-// leads through the help pages of assistant/assistantdialogue.h without blocking the
-// program. Dialogs hide it while they are open; it keeps its page meanwhile.
+// leads through the help pages without blocking the program. Dialogs hide it while they
+// are open; it keeps its page meanwhile.
 
 #include <QWidget>
 #include <array>

@@ -2,13 +2,15 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 
 HeadPanel Gui_HeadPanel(QWidget *parent, int width, int height, const QIcon &icon, const QString &iconName,
                         const QString &title, const QString &text)
 {
     HeadPanel h;
     h.panel = new QWidget(parent);
-    h.panel->setGeometry(0, 0, width, height);
+    // Never wider than the window, whose inner width may be a pixel less than the panel's.
+    h.panel->setGeometry(0, 0, std::min(width, parent->width()), height);
     h.panel->setAutoFillBackground(true);
     QPalette white = h.panel->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -17,10 +19,11 @@ HeadPanel Gui_HeadPanel(QWidget *parent, int width, int height, const QIcon &ico
 
     auto *picture = new QLabel(h.panel);
     picture->setGeometry(8, 8, 32, 32);
-    picture->setPixmap(icon.pixmap(32, 32));
+    picture->setPixmap(icon.pixmap(QSize(32, 32), picture->devicePixelRatioF()));
     picture->setAccessibleName(iconName);
 
-    const int textWidth = std::min(width, parent->width()) - 56;
+    // The texts start right of the icon and keep a margin of 16 to the window's edge.
+    const int textWidth = h.panel->width() - 48 - 16;
     h.title = new QLabel(title, h.panel);
     QFont bold = h.title->font();
     bold.setBold(true);

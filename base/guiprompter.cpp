@@ -3,33 +3,59 @@
 #include "base/guiwindows.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+struct MessageIconSource {
+    MsgIcon icon;
+    const char *themeName;
+    const char *picture;
+};
+
+const MessageIconSource kMessageIcons[] = {
+    { MsgIcon::Critical, "dialog-error", ":/pictures/message_critical.svg" },
+    { MsgIcon::Exclamation, "dialog-warning", ":/pictures/message_warning.svg" },
+    { MsgIcon::Question, "dialog-question", ":/pictures/message_question.svg" },
+    { MsgIcon::Information, "dialog-information", ":/pictures/message_information.svg" },
+};
+
+bool themeHasAllMessageIcons()
+{
+    for (const MessageIconSource &source : kMessageIcons) {
+        if (!QIcon::hasThemeIcon(QLatin1String(source.themeName)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QPixmap Gui_MessageIcon(MsgIcon icon, int size, qreal devicePixelRatio)
+{
+    for (const MessageIconSource &source : kMessageIcons) {
+        if (source.icon != icon)
+            continue;
+        const QIcon picture = themeHasAllMessageIcons() ? QIcon::fromTheme(QLatin1String(source.themeName))
+                                                        : QIcon(QLatin1String(source.picture));
+        return picture.pixmap(QSize(size, size), devicePixelRatio);
+    }
+    return QPixmap();
+}
 
 MsgResult GuiPrompter::message(const MsgRequest &request)
 {
     QMessageBox box(Gui_DialogParent());
     box.setWindowTitle(request.title);
     box.setText(request.text);
-    switch (request.icon) {
-    case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MsgIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MsgIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    }
+    // Qt's own message icons are small bitmaps that blur on high-DPI screens; the box
+    // gets a picture drawn for its screen instead, at the size Qt's icons had.
+    if (request.icon != MsgIcon::None)
+        box.setIconPixmap(Gui_MessageIcon(request.icon, kMessageIconSize, box.devicePixelRatioF()));
     QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr;
     switch (request.buttons) {
     case MsgButtons::OK:

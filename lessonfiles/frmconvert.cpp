@@ -1,19 +1,19 @@
 #include "lessonfiles/frmconvert.h"
 
-#include "lessonfiles/conversion.h"
-#include "lessonfiles/unitfile.h"
 #include "base/guiheadpanel.h"
 #include "base/guitwips.h"
 #include "base/records.h"
+#include "lessonfiles/conversion.h"
+#include "lessonfiles/unitfile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 
 namespace {
 constexpr qsizetype kStatusLimit = 24000;
@@ -28,7 +28,7 @@ FRMConvert::FRMConvert(QWidget *parent)
     setFixedSize(twips(6060), twips(4485));
 
     const HeadPanel head = Gui_HeadPanel(
-        this, width(), 88, style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("Konvertierung"),
+        this, width(), 88, QIcon(QStringLiteral(":/pictures/convert.svg")), QStringLiteral("Konvertierung"),
         QStringLiteral("Konvertierung der Stammdaten"),
         QStringLiteral("Bevor Sie mit der Konvertierung beginnen, stellen Sie sicher, dass alle anderen Anwendungen "
                        "geschlossen sind. Zwar ist ein Datenverlust Ihrer Vokabeldateien höchst unwahrscheinlich, doch "
@@ -49,6 +49,11 @@ FRMConvert::FRMConvert(QWidget *parent)
     txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStatus->setGeometry(8, 22, Frame1->width() - 16, 104);
+    // A slightly smaller font than the window's, so that the lines of the start text
+    // fit the box at first view; longer lines (deep unit paths) scroll sideways.
+    QFont statusFont = txtStatus->font();
+    statusFont.setPointSizeF(statusFont.pointSizeF() * 0.9);
+    txtStatus->setFont(statusFont);
 
     ProgressBar1 = new QProgressBar(Frame1);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -1,5 +1,14 @@
 #pragma once
-// Lesson files: how a unit lives on disk.
+// lessonfiles/: the program's files of units. The folder owns the unit file reader and
+// writer (this header), the conversion of files of the older format and its window
+// (conversion.h, frmconvert.h), the progress log that follows units around
+// (tendencies.h) and the classification of file failures (filefailure.h). It includes only
+// the ground (base/). Everything that loads, saves or moves a unit calls it: the study runs
+// (study/), the option sets (optionsets/, for their failure texts), the login (users/, the
+// progress log), the lesson manager and the editor, and the program (shell/: the start-up's
+// conversion, the main window's pages).
+//
+// How a unit lives on disk:
 //
 // A unit is one ".wdu" file in the user's folder tree ("Users/<name>/..."); a ".wd1" file
 // of the same base name holds the entries missed in the unit's last test. Both are

@@ -1,4 +1,10 @@
 #pragma once
+// optionsets/: named, saved sets of the study pages' settings. The folder owns the
+// option-set files (this header) and, when it lands, the window that saves, loads and
+// deletes them. It includes the ground (base/), study/ for the pages' settings
+// (studysettings.h) and lessonfiles/ for the wording of file failures. The learning and
+// test pages of the main window call it through their option-set buttons.
+//
 // Option sets: the state of the test page's or the learning page's settings controls,
 // saved under a name as a one-line file in the user's "options" folder, "<name>.wdo1"
 // for the test page and "<name>.wdo2" for the learning page. The line is a record of

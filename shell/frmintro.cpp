@@ -1,19 +1,20 @@
 #include "shell/frmintro.h"
 
-#include "lessonfiles/frmconvert.h"
 #include "base/appinfo.h"
 #include "base/errorreport.h"
-#include "shell/frmmain.h"
-#include "study/studysettings.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
+#include "lessonfiles/frmconvert.h"
+#include "shell/frmmain.h"
+#include "study/studysettings.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Runs the batch conversion of all users' unit files (modal).
@@ -25,7 +26,7 @@ void openConversionWindow()
 } // namespace
 
 FRMIntro::FRMIntro(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FRMIntro"));
     setWindowTitle(QStringLiteral("Harlund's Wendrel"));
@@ -42,7 +43,9 @@ FRMIntro::FRMIntro(QWidget *parent)
 
     LBLVersion = new QLabel(QStringLiteral("Version X.XX"), this);
     LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
-    LBLVersion->setGeometry(260, 9, 45, 25);
+    // 40 wide, not 45, so that it ends at the window's edge instead of 5 pixels past it;
+    // "Version" and the number stand on two lines either way.
+    LBLVersion->setGeometry(260, 9, 40, 25);
     LBLVersion->setWordWrap(true);
     LBLVersion->setAttribute(Qt::WA_TranslucentBackground);
     LBLVersion->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -129,8 +132,15 @@ void FRMIntro::TimerIntro_Timer()
         m_main = new FRMMain();
         m_main->Form_Load();
         m_main->setEnabled(false);
+        // Window managers put a full-screen window above ordinary ones, stay-on-top
+        // included, but keep a window's transients above it. The link is read when a
+        // window is mapped, so the splash is mapped again once it is made transient.
+        m_main->winId();
+        hide();
+        windowHandle()->setTransientParent(m_main->windowHandle());
         m_main->showFullScreen();
         m_main->lower();
+        show();
         raise();
     } else if (TimerIntro->interval() == 1600) {
         TimerIntro->stop();

@@ -1,5 +1,6 @@
 #include "study/studyforms.h"
 
+#include "base/textlength.h"
 #include "study/studymath.h"
 #include "study/studyrandom.h"
 
@@ -270,10 +271,18 @@ QString Study_TranslationText(const std::vector<AnswerForm> &forms)
 
 QString Text_MaskFrom(const QString &text, int start)
 {
-    QString masked = text;
-    for (qsizetype i = qMax(0, start - 1); i < masked.size(); ++i) {
-        if (!isNeutralForMask(masked[i]))
-            masked[i] = QLatin1Char('*');
+    // Walks the text character by character: a surrogate pair is one character and
+    // becomes one "*".
+    QString masked;
+    masked.reserve(text.size());
+    int position = 1;
+    for (qsizetype i = 0; i < text.size(); ++position) {
+        const qsizetype units = Text_CharUnits(text, i);
+        if (position >= start && !(units == 1 && isNeutralForMask(text[i])))
+            masked += QLatin1Char('*');
+        else
+            masked += QStringView(text).mid(i, units);
+        i += units;
     }
     return masked;
 }
@@ -296,7 +305,7 @@ QString Study_HintText(const QString &answerField)
         QString word = words[i];
         if (i + 1 < words.size())
             word += QLatin1Char(' ');
-        if (word.size() > 3)
+        if (Text_CharCount(word) > 3)
             word = Text_MaskFrom(word, 4);
         hint += QLatin1Char(' ');
         hint += word;

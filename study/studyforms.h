@@ -75,7 +75,8 @@ QString Study_TranslationText(const std::vector<AnswerForm> &forms);
 // the rest of it and every further meaning are masked ("tapfer, mutig" -> "tap***, *****").
 QString Study_HintText(const QString &answerField);
 // Every character from 1-based position start on that is not "(", ")", blank or ","
-// becomes "*"; the length never changes.
+// becomes "*"; the number of characters never changes (positions and lengths count
+// characters, so an emoji is one position and one "*").
 QString Text_MaskFrom(const QString &text, int start);
 
 // The asked and the answered field of an entry for a direction (0: Native is asked and

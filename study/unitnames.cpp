@@ -1,9 +1,11 @@
 #include "study/unitnames.h"
 
+#include "base/textlength.h"
+
 QString Study_ShortUnitPath(const QString &relativePath)
 {
-    if (relativePath.size() > 40)
-        return QLatin1String("...") + relativePath.right(37);
+    if (Text_CharCount(relativePath) > 40)
+        return QLatin1String("...") + Text_LastChars(relativePath, 37);
     return relativePath;
 }
 

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Paths longer than 40 characters become "..." and their last 37 characters.
+// Paths longer than 40 characters become "..." and their last 37 characters (characters
+// counted as code points, so an emoji in a folder name is one and is never cut in half).
 QString Study_ShortUnitPath(const QString &relativePath);
 // A unit chosen for a test or for learning: shortened, without its extension, with "*"
 // when only its unknown entries are studied.

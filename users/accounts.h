@@ -1,11 +1,17 @@
 #pragma once
-// Accounts: looking names up, checking a login, creating, re-passwording and deleting
-// accounts in the Users records, and making an account's folders. The login window,
-// the password window and the settings page's "Benutzerdaten" buttons call these rules;
-// they hold no widgets, so the rules are tested on plain records.
+// users/: the program's accounts. The folder owns the login window (frmlogin.h), the
+// password window in its change and confirmation modes (frmnewpassword.h) and the account
+// rules of this header. It includes the ground (base/) and, for what a login starts,
+// lessonfiles/ (the user's progress log) and lessonmanager/ (its per-login state); it knows
+// the main window only as the LoginHost of loginhost.h. The program (shell/) calls it: the
+// start-up and the end of use open the login window, and the settings page's
+// "Benutzerdaten" buttons open the password window and delete the account.
 //
-// Passwords are only ever kept as hashes (users/password.h). A plain value read from an
-// older store is accepted by Password_Verify and hashed by the next Settings_Save.
+// The rules here look names up, check a login, create, re-password and delete accounts in
+// the Users records and make an account's folders. They hold no widgets, so they are
+// tested on plain records. Passwords are only ever kept as hashes (base/password.h); a
+// plain value read from an older store is accepted by Password_Verify and hashed by the
+// next Settings_Save.
 
 #include "base/records.h"
 

@@ -64,7 +64,7 @@ void frmNewPassword::GUI_Initialize()
         txtPassword[1]->hide();
         cmdButton[0]->move(40, 72);
         cmdButton[1]->move(128, 72);
-        setFixedSize(214, 127 - 22);
+        setFixedSize(214, 127);
     }
     centreOnScreen(this);
     txtPassword[0]->setFocus();

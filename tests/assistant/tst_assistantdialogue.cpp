@@ -68,6 +68,10 @@ void TestAssistantDialogue::texts()
     for (int p = 0; p < 12; ++p)
         QVERIFY2(!Assistant_Text(1, p).isEmpty(), qPrintable(QString::number(p)));
     QVERIFY(Assistant_Text(1, 12).isEmpty());
+    // What the window shows is the same text, with LF line ends, once its invisible
+    // characters are left out.
+    for (int p = 0; p < 12; ++p)
+        QCOMPARE(Assistant_CopiedText(Assistant_ShownText(1, p)), Assistant_Text(1, p).replace("\r\n", "\n"));
     QCOMPARE(Assistant_LastPage(2), 0);
 }
 

@@ -1,17 +1,18 @@
 // The conversion window driven like a user would, and the update window the unit reader
 // shows for a unit of a newer format.
 
+#include "base/appinfo.h"
+#include "base/guishell.h"
+#include "base/guiwindows.h"
+#include "base/records.h"
+#include "base/settings.h"
+#include "base/textfile.h"
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
-#include "base/appinfo.h"
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
-#include "base/guishell.h"
-#include "base/records.h"
-#include "base/settings.h"
-#include "base/textfile.h"
 #include "tests/common/guitestsupport.h"
 #include "tests/common/testsupport.h"
 
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -61,6 +63,9 @@ private slots:
 void TestFrmConvert::layout()
 {
     TestEnv env;
+    // The window as the program shows it, in the program's font.
+    const QFont applicationFont = QApplication::font();
+    Gui_ApplyProgramFont();
     FRMConvert w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Konvertieren der Daten"));
     QCOMPARE(w.size(), QSize(404, 299));
@@ -75,10 +80,13 @@ void TestFrmConvert::layout()
                            "dauern, ist aber nur einmalig nötig." }));
     // "&Starten" has the focus at first; Tab goes on to "&Abbrechen" and the status box.
     w.show();
+    // The start text fits the box: nothing to scroll sideways at first view.
+    QCOMPARE(w.txtStatus->horizontalScrollBar()->maximum(), 0);
     QCOMPARE(tabStops(&w), QStringList({ "cmdAction_0", "cmdAction_1", "txtStatus" }));
     // "&Abbrechen" closes the window before the start.
     QTest::mouseClick(w.cmdAction[1], Qt::LeftButton);
     QVERIFY(!w.isVisible());
+    QApplication::setFont(applicationFont);
     WENDREL_VERIFY_CLEAN(env);
 }
 

@@ -3,20 +3,26 @@
 
 #include "../common/testsupport.h"
 
+#include "assistant/assistantdialogue.h"
 #include "assistant/frmassist.h"
+#include "base/appinfo.h"
+#include "base/guiwindows.h"
+#include "base/records.h"
 #include "editor/guieditorpage.h"
 #include "shell/frmmain.h"
 #include "shell/guiinfopages.h"
 #include "shell/guisettingspage.h"
 #include "study/guistudypages.h"
-#include "base/guiwindows.h"
-#include "base/records.h"
 #include "users/accounts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestGuiAssist : public QObject {
@@ -25,6 +31,8 @@ private slots:
     void startPage();
     void pagesThroughTheIntroduction();
     void keepsItsPageWhileAside();
+    void addressesStayWhole();
+    void scrollBarHandleStandsOut();
 };
 
 namespace {
@@ -112,6 +120,70 @@ void TestGuiAssist::keepsItsPageWhileAside()
     f.main.Assistant_Open();
     QCOMPARE(f.main.assistant(), a);
     QCOMPARE(a->page(), 2);
+}
+
+namespace {
+// The box's text as it is laid out on screen, without the invisible characters, a "|"
+// where a line wraps.
+QString wrappedText(QPlainTextEdit *box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        QStringList parts;
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            parts << Assistant_CopiedText(block.text().mid(line.textStart(), line.textLength()));
+        }
+        lines << parts.join(QLatin1Char('|'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace
+
+void TestGuiAssist::addressesStayWhole()
+{
+    // An address that fits on a line is never wrapped; the support address, wider than
+    // the box, wraps only after its "@". Copying gives the address without the invisible
+    // characters that hold it together.
+    AssistFixture f;
+    frmAssist *a = f.a();
+    a->cmbTopics_Click(0);
+    for (int i = 0; i < 10; ++i)
+        a->cmdNavigation_Click(0);
+    QCOMPARE(a->page(), 10);
+    const QString home = wrappedText(a->txtDialog);
+    QVERIFY2(home.contains(AppInfo_Homepage()), qPrintable(home));
+    a->txtDialog->selectAll();
+    a->txtDialog->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             Assistant_Text(1, 10).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    a->cmdNavigation_Click(0);
+    const QString support = wrappedText(a->txtDialog);
+    const QString address = AppInfo_SupportAddress();
+    QVERIFY2(support.contains(address)
+                 || support.contains(QString(address).replace(QLatin1Char('@'), QLatin1String("@|"))),
+             qPrintable(support));
+}
+
+void TestGuiAssist::scrollBarHandleStandsOut()
+{
+    // On a page longer than the box the scroll bar's handle is dark on its pale groove,
+    // not white on the white card.
+    AssistFixture f;
+    frmAssist *a = f.a();
+    a->cmbTopics_Click(0);
+    a->cmdNavigation_Click(0);
+    QScrollBar *bar = a->txtDialog->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const QImage image = bar->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += QColor(image.pixel(x, y)).lightness() < 96;
+    }
+    QVERIFY2(dark >= 16 * 4, qPrintable(QString::number(dark))); // a handle at least 16 high
 }
 
 QTEST_MAIN(TestGuiAssist)

@@ -2,10 +2,10 @@
 
 #include "base/fileutil.h"
 #include "base/frmerror.h"
-#include "shell/frmintro.h"
-#include "shell/frmmain.h"
 #include "base/guiwindows.h"
 #include "base/records.h"
+#include "shell/frmintro.h"
+#include "shell/frmmain.h"
 #include "testsupport.h"
 #include "users/frmlogin.h"
 
@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 class TstGuiStartup : public QObject {
@@ -119,6 +120,10 @@ void TstGuiStartup::firstStartRunsThrough()
     QTRY_VERIFY_WITH_TIMEOUT(intro->mainWindow() != nullptr, 3000);
     FRMMain *main = intro->mainWindow();
     QVERIFY(!main->isEnabled());
+    // The splash stays in front of the full-screen main window until it closes.
+    QVERIFY(intro->isVisible());
+    QCOMPARE(intro->windowHandle()->transientParent(), main->windowHandle());
+    QVERIFY(intro->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(main->windowTitle(), QStringLiteral("Harlund's Wendrel 0.20"));
     QCOMPARE(main->lblStatus->text(), QStringLiteral("> Programm initialisieren..."));
     // The hand-over ends in the modal login window; it is closed here once seen.

@@ -158,6 +158,20 @@ void TestResults::unitNames_data()
     QTest::addRow("41 characters, unknown entries")
         << "Benutzer1/Englisch/Grammatik/Zeit1234.wd1" << true << "...tzer1/Englisch/Grammatik/Zeit1234*"
         << "...tzer1/Englisch/Grammatik/Zeit1234*";
+    // Characters are counted, not UTF-16 units: an emoji is one character and is never
+    // cut in half.
+    QTest::addRow("40 characters with an emoji")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600.wdu") << false
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600");
+    QTest::addRow("cut just before an emoji")
+        << QString::fromUtf8("Anna/\U0001F600 Lieblingswörter/Englisch/Verben.wdu") << false
+        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben")
+        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben");
+    QTest::addRow("emoji in the part kept")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeiten/Futur\U0001F600.wd1") << true
+        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*")
+        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*");
 }
 
 void TestResults::unitNames()

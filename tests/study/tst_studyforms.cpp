@@ -2,8 +2,8 @@
 
 #include "../common/testsupport.h"
 
-#include "shell/programrecords.h"
 #include "base/records.h"
+#include "shell/programrecords.h"
 #include "study/studyforms.h"
 #include "study/studyrandom.h"
 
@@ -354,6 +354,11 @@ void TestStudyForms::hint_data()
                                                 << "go    ";
     QTest::addRow("leading blank") << " tapfer"
                                    << "tap***";
+    // An emoji is one character: it counts once and becomes one "*".
+    QTest::addRow("emoji counts once") << QString::fromUtf8("\U0001F600bcd") << QString::fromUtf8("\U0001F600bc*");
+    QTest::addRow("three characters with an emoji stay")
+        << QString::fromUtf8("ab\U0001F600") << QString::fromUtf8("ab\U0001F600");
+    QTest::addRow("emoji in the masked tail") << QString::fromUtf8("a, \U0001F600x") << "a, **";
 }
 
 void TestStudyForms::hint()
@@ -372,6 +377,9 @@ void TestStudyForms::maskFrom_data()
     QTest::addRow("from the fourth") << "abcdef" << 4 << "abc***";
     QTest::addRow("start beyond the end") << "abc" << 5 << "abc";
     QTest::addRow("empty") << "" << 1 << "";
+    QTest::addRow("emoji before the start")
+        << QString::fromUtf8("\U0001F600\U0001F600abc") << 3 << QString::fromUtf8("\U0001F600\U0001F600***");
+    QTest::addRow("emoji masked as one") << QString::fromUtf8("a\U0001F600 (b)") << 1 << "** (*)";
 }
 
 void TestStudyForms::maskFrom()

@@ -60,6 +60,19 @@ wait_exit() {
 first=$!
 wait_window "^Harlund's Wendrel$" "$first" >/dev/null || fail "no splash window"
 main=$(wait_window "^Harlund's Wendrel 0\.20$" "$first") || fail "no main window"
+# Until it closes, the splash stands in front of the full-screen main window: in the
+# window manager's stacking list (bottom to top) it comes after the main window.
+splash=""
+for _ in $(seq 1 4); do
+    splash=$(xdotool search --all --onlyvisible --pid "$first" --name "^Harlund's Wendrel$" 2>/dev/null | head -n 1)
+    [ -n "$splash" ] && break
+    sleep 0.1
+done
+[ -n "$splash" ] || fail "the splash vanished when the main window came up"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do printf '%d\n' "$id"; done)
+below=$(echo "$stacking" | grep -n -x "$main" | cut -d: -f1)
+above=$(echo "$stacking" | grep -n -x "$splash" | cut -d: -f1)
+[ -n "$below" ] && [ -n "$above" ] && [ "$above" -gt "$below" ] || fail "the main window covers the splash"
 # The splash hands over 1.6 s after the main window appears (a search that meets the
 # splash while it is being destroyed finds nothing, so wait for three empty looks).
 gone=0

@@ -1,0 +1,81 @@
+// One rule for the program's fixed-size windows: the size a window is described with is
+// its inner (client) size, without the title bar and the frame the window manager adds,
+// and every control lies inside it.
+
+#include "assistant/frmassist.h"
+#include "base/frmerror.h"
+#include "base/records.h"
+#include "lessonfiles/frmconvert.h"
+#include "shell/frmintro.h"
+#include "shell/frmmain.h"
+#include "shell/frmupdate.h"
+#include "testsupport.h"
+#include "users/accounts.h"
+#include "users/frmlogin.h"
+#include "users/frmnewpassword.h"
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+class TestGuiWindowSizes : public QObject {
+    Q_OBJECT
+private slots:
+    void describedSizeIsInnerSize();
+};
+
+namespace {
+// The window after its Load event.
+template <typename W> QWidget *loaded(W *window)
+{
+    window->Form_Load();
+    return window;
+}
+} // namespace
+
+void TestGuiWindowSizes::describedSizeIsInnerSize()
+{
+    TestEnv env;
+    Account_Create(QStringLiteral("Anna"), QStringLiteral("pw"), 0);
+    AppState.userIndex = 1;
+    FRMMain main;
+    main.Form_Load();
+
+    struct Window {
+        const char *name;
+        std::function<QWidget *()> open;
+        QSize described;
+    };
+    const std::vector<Window> windows = {
+        { "splash", [] { return new FRMIntro; }, { 300, 149 } },
+        { "login", [&main] { return loaded(new FRMLogin(&main, &main)); }, { 258, 211 } },
+        { "password change",
+          [&main] { return loaded(new frmNewPassword(frmNewPassword::Change, &main)); },
+          { 214, 165 } },
+        { "password confirmation",
+          [&main] { return loaded(new frmNewPassword(frmNewPassword::Confirm, &main)); },
+          { 214, 127 } },
+        { "error", [&main] { return new frmError(QStringLiteral("x"), false, &main); }, { 482, 233 } },
+        { "update", [&main] { return new frmUpdate(&main); }, { 404, 173 } },
+        { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
+        { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
+    };
+    QStringList faults;
+    for (const Window &window : windows) {
+        std::unique_ptr<QWidget> w(window.open());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        const QString name = QLatin1String(window.name);
+        if (w->size() != window.described || w->minimumSize() != w->maximumSize())
+            faults << QStringLiteral("%1: %2 x %3").arg(name).arg(w->width()).arg(w->height());
+        for (QWidget *control : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && control->isVisibleTo(w.get()) && !w->rect().contains(control->geometry()))
+                faults << QStringLiteral("%1: %2 %3 sticks out")
+                              .arg(name, QLatin1String(control->metaObject()->className()), control->objectName());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestGuiWindowSizes)
+#include "tst_gui_windowsizes.moc"
