@@ -8,6 +8,7 @@
 #include "base/frmerror.h"
 #include "shell/frmmain.h"
 #include "shell/frmupdate.h"
+#include "base/guiprompter.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
@@ -18,8 +19,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextStream>
 
 namespace {
@@ -110,11 +113,43 @@ int main(int argc, char *argv[])
     {
         frmAssist assist(&main, &main);
         assist.Form_Load();
+        save(&assist, out, QStringLiteral("assist_00"));
+        assist.cmbTopics_Click(0);
         for (int page = 1; page <= 12; ++page) {
             save(&assist, out, QStringLiteral("assist_%1").arg(page, 2, 10, QLatin1Char('0')));
-            if (assist.cmdNavigation[1]->isEnabled())
-                assist.cmdNavigation_Click(1);
+            if (page < 12)
+                assist.cmdNavigation_Click(0);
         }
+    }
+    {
+        // One message box of each kind, through the program's own message-box module.
+        GuiPrompter gui;
+        Prompter_Install(&gui);
+        const struct {
+            MsgIcon icon;
+            MsgButtons buttons;
+            const char *name;
+            const char *text;
+        } boxes[] = {
+            { MsgIcon::Critical, MsgButtons::OK, "msg_critical", "Das Passwort sollte mind. 3 Stellen besitzen!" },
+            { MsgIcon::Exclamation, MsgButtons::OK, "msg_warning", "Eine Version von Wendrel läuft bereits." },
+            { MsgIcon::Question, MsgButtons::YesNo, "msg_question", "Möchten Sie die Lektion speichern?" },
+            { MsgIcon::Information, MsgButtons::OKCancel, "msg_information", "Sie können in Wendrel fortfahren." },
+        };
+        for (const auto &b : boxes) {
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    poll.stop();
+                    QCoreApplication::processEvents();
+                    box->grab().save(out + QLatin1Char('/') + QLatin1String(b.name) + QStringLiteral(".png"));
+                    box->buttons().first()->click();
+                }
+            });
+            poll.start(20);
+            MsgBox(QString::fromUtf8(b.text), b.buttons, b.icon);
+        }
+        Prompter_Install(&prompter);
     }
     return 0;
 }
