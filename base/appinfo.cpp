@@ -1,10 +1,15 @@
 #include "base/appinfo.h"
 
 #include "base/records.h"
+#include "base/errorreport.h"
+#include "base/fileutil.h"
+#include "base/prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 QString AppInfo_VersionText(int major, int minor, int revision)
 {
@@ -23,7 +28,7 @@ QString AppInfo_DataDir()
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dir.isEmpty())
         dir = QDir::homePath() + QStringLiteral("/.local/share/Wendrel");
-    QDir().mkpath(dir);
+    Dir_MakePrivate(dir);
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;
@@ -69,4 +74,30 @@ QString AppInfo_Homepage()
 QString AppInfo_SupportAddress()
 {
     return QStringLiteral("support@wendrel.example.org");
+}
+
+StartLock Startup_TakeLock(QLockFile &lock, const QString &dataDir)
+{
+    errno = 0;
+    if (lock.tryLock(0))
+        return StartLock::Taken;
+    const int savedErrno = errno;
+    if (lock.error() == QLockFile::LockFailedError) {
+        MsgBox(QStringLiteral("Eine Version von Wendrel läuft bereits."), MsgButtons::OK, MsgIcon::Exclamation);
+        return StartLock::OtherInstance;
+    }
+    QString cause = QStringLiteral("Unbekannter Fehler");
+    if (savedErrno != 0)
+        cause = System_ErrorText(savedErrno);
+    else if (lock.error() == QLockFile::PermissionError)
+        cause = System_ErrorText(EACCES);
+    const QString folder = dataDir.endsWith(QLatin1Char('/')) ? dataDir.chopped(1) : dataDir;
+    Error_Report(QStringLiteral("Kann das Datenverzeichnis von Wendrel nicht sperren."),
+                 QStringLiteral("Main_Startup_TakeLock(") + folder + QLatin1Char(')'),
+                 QStringLiteral("Ordner: ") + folder + QStringLiteral("\r\nGrund: ") + cause
+                     + QStringLiteral("\r\nOhne die Sperre bemerkt Wendrel ein zweites laufendes Programm nicht; "
+                                      "Lektionen und Einstellungen lassen sich in diesem Ordner möglicherweise "
+                                      "nicht speichern."),
+                 0);
+    return StartLock::Failed;
 }

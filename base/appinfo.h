@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QLockFile;
+
 constexpr int kVersionMajor = 0;
 constexpr int kVersionMinor = 2;
 constexpr int kVersionRevision = 0;
@@ -14,8 +16,17 @@ QString AppInfo_VersionText(int major, int minor, int revision);
 void AppInfo_Init();
 
 // The per-user data folder with a trailing "/" ($XDG_DATA_HOME/Wendrel/), created when
-// missing so that the users and error folders can be made inside it.
+// missing so that the users and error folders can be made inside it. It holds every
+// user's lessons: it is made for its owner alone, and an existing one is tightened.
 QString AppInfo_DataDir();
+
+enum class StartLock { Taken, OtherInstance, Failed };
+// Takes the lock that keeps one running instance per user, in the data folder. A lock
+// held by a live process means another instance: the user is told so. Any other failure
+// (a folder that cannot be written, a full disk) is no second instance: it is reported,
+// naming the folder and the cause, and the start goes on without the lock. A lock left
+// by a crashed run names a dead process and is taken over.
+StartLock Startup_TakeLock(QLockFile &lock, const QString &dataDir);
 
 // The leading decimal number of a version text ("1.00" -> 1.0, "2.5abc" -> 2.5,
 // "abc" -> 0), with "." as the decimal point whatever the locale.

@@ -1,4 +1,5 @@
 #include "base/records.h"
+#include "base/settings.h"
 
 AppInfoRecord AppInfo;
 AppStateRecord AppState;
@@ -20,4 +21,5 @@ void Records_Reset()
     LastUser = 0;
     StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
     DeadKeyState = 0;
+    Settings_ResetRecords();
 }

@@ -151,7 +151,8 @@ inline bool User_IsLoggedIn()
 // The logged-in account; only valid while User_IsLoggedIn().
 UserRecord &CurrentUser();
 
-// Puts the records of this header back to their start values. The records owned by a
-// subsystem (the unit in memory, the study lists, the conversion list) are reset by that
-// subsystem's own *_ResetRecords().
+// Puts the records of this header back to their start values, and the settings store's
+// memory of what it told the user. The records owned by a subsystem (the unit in memory,
+// the study lists, the conversion list) are reset by that subsystem's own
+// *_ResetRecords().
 void Records_Reset();

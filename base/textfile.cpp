@@ -1,7 +1,9 @@
 #include "base/textfile.h"
+#include "base/fileutil.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -72,6 +74,11 @@ QString Text_FromCp1252(const QByteArray &bytes)
     return out;
 }
 
+bool Text_IsCp1252(char32_t c)
+{
+    return c <= 0xFFFF && cp1252Byte(char16_t(c)) >= 0;
+}
+
 QByteArray Text_QuotedLine(const QString &text)
 {
     QByteArray line;
@@ -109,14 +116,25 @@ QStringList Text_SplitLines(const QString &text)
     return lines;
 }
 
+namespace {
+// A failed file operation: the cause the file layer names, or, when it has none (a
+// write that stopped part-way), the system's error number of the failed call.
+TextFileResult failure(const QFileDevice &f, int savedErrno)
+{
+    return { false, File_ErrorText(f.errorString(), savedErrno) };
+}
+} // namespace
+
 TextFileResult TextFile_Read(const QString &path, QString *text)
 {
     QFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly))
-        return { false, f.errorString() };
+        return failure(f, errno);
+    errno = 0;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return { false, f.errorString() };
+        return failure(f, errno);
     *text = Text_FromCp1252(bytes);
     return { true, QString() };
 }
@@ -133,24 +151,29 @@ TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines)
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        return { false, f.errorString() };
+        return failure(f, errno);
+    errno = 0;
     if (f.write(bytes) != bytes.size()) {
-        const QString err = f.errorString();
+        const TextFileResult r = failure(f, errno);
         f.cancelWriting();
-        return { false, err };
+        return r;
     }
+    errno = 0;
     if (!f.commit())
-        return { false, f.errorString() };
+        return failure(f, errno);
     return { true, QString() };
 }
 
 TextFileResult TextFile_Append(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return { false, f.errorString() };
+        return failure(f, errno);
+    errno = 0;
     if (f.write(bytes) != bytes.size() || !f.flush())
-        return { false, f.errorString() };
+        return failure(f, errno);
     return { true, QString() };
 }

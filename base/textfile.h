@@ -11,6 +11,8 @@
 // Windows-1252 encoding; characters the code page cannot hold become "?".
 QByteArray Text_ToCp1252(const QString &text);
 QString Text_FromCp1252(const QByteArray &bytes);
+// True when Windows-1252 holds the character (a code point).
+bool Text_IsCp1252(char32_t c);
 
 // The quoted record a quoting line writer produces for one text value:
 // '"' + text + '"' + CR LF. Quotes inside the text are written unchanged.
@@ -24,7 +26,7 @@ QStringList Text_SplitLines(const QString &text);
 
 struct TextFileResult {
     bool ok = false;
-    QString error; // readable description of a failure
+    QString error; // the cause of a failure, in German where the system's cause is known
 };
 
 // Reads the whole file and decodes it from Windows-1252.

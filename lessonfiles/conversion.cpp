@@ -37,15 +37,35 @@ QStringList regularFiles(const QDir &dir, const QStringList &nameFilters = {})
     return names;
 }
 
-void collectUnits(const QString &folder, QStringList *found)
+// False for a file below the users folder that is, through a symbolic link on its way,
+// really a file outside the folder of the user it belongs to (the first folder below
+// the users folder): a rewrite would follow the link and change that file. A missing
+// file passes; reading it reports it.
+bool staysInUserFolder(const QString &path, const QString &usersDir)
+{
+    const QString relative = Unit_UserRelative(path, usersDir);
+    if (relative.isEmpty())
+        return true; // not below the users folder: no user's folder to stay in
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        return true;
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    const QString root = slash > 0 ? Path_AddBackslash(usersDir) + relative.left(slash) : usersDir;
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    return !canonicalRoot.isEmpty() && target.startsWith(canonicalRoot + QLatin1Char('/'));
+}
+
+void collectUnits(const QString &folder, const QString &usersDir, QStringList *found)
 {
     QDir dir(folder);
     const QStringList files = regularFiles(dir, { QStringLiteral("*.wdu") });
-    for (const QString &f : files)
-        found->append(dir.filePath(f));
+    for (const QString &f : files) {
+        if (staysInUserFolder(dir.filePath(f), usersDir))
+            found->append(dir.filePath(f));
+    }
     const QStringList subs = dir.entryList(kAllFolders, QDir::Name);
     for (const QString &s : subs)
-        collectUnits(dir.filePath(s), found);
+        collectUnits(dir.filePath(s), usersDir, found);
 }
 
 // Copies a folder tree; symbolic links to folders are not followed, so a link cannot
@@ -138,6 +158,8 @@ void FileWDU_ConvertFrom000(const QStringList &lines, const QString &path)
 
 void FileWDU_ConvertToRecentVersion(const QString &path)
 {
+    if (!staysInUserFolder(path, AppInfo.usersDir))
+        return;
     QStringList lines;
     const TextFileResult read = TextFile_ReadLines(path, &lines);
     if (!read.ok) {
@@ -164,7 +186,7 @@ QStringList Convert_FindUnitFiles(const QString &usersDir)
     const QDir root(usersDir);
     const QStringList subs = root.entryList(kAllFolders, QDir::Name);
     for (const QString &s : subs)
-        collectUnits(root.filePath(s), &found);
+        collectUnits(root.filePath(s), usersDir, &found);
     return found;
 }
 

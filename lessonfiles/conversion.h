@@ -17,7 +17,8 @@ extern int ConvertedCount;
 void Conversion_ResetRecords();
 
 // Converts the file when it is of format "0.00"; a current file is left alone. A
-// converted file adds 1 to ConvertedCount.
+// converted file adds 1 to ConvertedCount. A file below the users folder that a
+// symbolic link leads out of its user's folder is left alone too.
 void FileWDU_ConvertToRecentVersion(const QString &path);
 // Rewrites the file from its old lines (leading empty lines already dropped).
 void FileWDU_ConvertFrom000(const QStringList &lines, const QString &path);
@@ -32,7 +33,8 @@ bool Convert_From000(const QStringList &lines, const QString &today, const QStri
                      QString *error);
 
 // Every "*.wdu" file in the folders below usersDir, at any depth, hidden ones included,
-// depth first in name order; files lying in usersDir itself are not collected.
+// depth first in name order; files lying in usersDir itself are not collected, nor
+// are links to files outside the user's own folder, nor folders reached through links.
 QStringList Convert_FindUnitFiles(const QString &usersDir);
 
 // "Backup [14.07.2002 - 18.55.02]"

@@ -27,7 +27,7 @@ FileFailure File_Failure(const QString &path, const QString &systemError, bool w
         f = { 57, QStringLiteral("Fehler beim Lesen oder Schreiben der Datei") };
     }
     if (!systemError.isEmpty())
-        f.description += QStringLiteral(" (") + systemError + QLatin1Char(')');
+        f.description += QStringLiteral(" (") + File_ErrorText(systemError) + QLatin1Char(')');
     return f;
 }
 

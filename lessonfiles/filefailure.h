@@ -11,8 +11,9 @@ struct FileFailure {
 };
 
 // Classifies a failure on `path`: 53 missing file, 76 missing folder, 75 access refused,
-// 62 damaged content, 57 any other input/output failure. `systemError` (the text the
-// file layer gave) is appended to the description when there is one.
+// 62 damaged content, 57 any other input/output failure. `systemError` (the cause the
+// file layer gave, in German where it is a system error's) is appended to the
+// description when there is one.
 FileFailure File_Failure(const QString &path, const QString &systemError, bool writing);
 // True for an existing file without its owner's write permission (the "read-only
 // attribute"); checked by the permission bits, so it holds for every user.

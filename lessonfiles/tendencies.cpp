@@ -12,24 +12,83 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
 const QString kUnitOpen = QStringLiteral("[Unit:");
 
-// In memory folders are separated by "/", in the file by "\".
-QString unitFromFile(const QString &text)
+// In memory folders are separated by "/", in the file by "\". A path is written in
+// Windows-1252 like the rest of the file; a character the code page cannot hold (a
+// unit made outside the program as "Łukasz/Słowa.wdu") is written as "<U+0141>", and so
+// are "<" (which opens that form), "\" inside a name and control characters (a line
+// break would split the line), so that every path reads back as it was. Names typed
+// into the program never hold "<", so the form cannot clash with one of them; a "<"
+// that does not open the exact form (an older log) is read as it stands.
+bool needsEscape(char32_t c)
 {
-    QString u = text;
-    u.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return u;
+    return c == U'<' || c == U'\\' || c < 0x20 || !Text_IsCp1252(c);
 }
 
 QString unitToFile(const QString &unit)
 {
-    QString u = unit;
-    u.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const bool plain
+        = std::none_of(unit.cbegin(), unit.cend(), [](QChar c) { return c.isSurrogate() || needsEscape(c.unicode()); });
+    if (plain) {
+        QString u = unit;
+        u.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        return u;
+    }
+    QString u;
+    u.reserve(unit.size() + 16);
+    for (char32_t c : unit.toUcs4()) {
+        if (c == U'/')
+            u += QLatin1Char('\\');
+        else if (needsEscape(c))
+            u += QStringLiteral("<U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'))
+                + QLatin1Char('>');
+        else
+            u += QString::fromUcs4(&c, 1);
+    }
     return u;
+}
+
+// "<U+" four to six hex digits ">" naming a character other than NUL and the surrogate
+// halves: that character, and *length the length of the form; 0 otherwise.
+char32_t escapedChar(const QString &text, qsizetype at, qsizetype *length)
+{
+    if (!QStringView(text).mid(at).startsWith(QLatin1String("<U+")))
+        return 0;
+    const qsizetype close = text.indexOf(QLatin1Char('>'), at + 3);
+    if (close < 0 || close - at - 3 < 4 || close - at - 3 > 6)
+        return 0;
+    bool ok = false;
+    const uint c = QStringView(text).mid(at + 3, close - at - 3).toUInt(&ok, 16);
+    if (!ok || c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    *length = close - at + 1;
+    return char32_t(c);
+}
+
+QString unitFromFile(const QString &text)
+{
+    QString u = text;
+    u.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!u.contains(QLatin1String("<U+")))
+        return u;
+    QString out;
+    out.reserve(u.size());
+    for (qsizetype i = 0; i < u.size();) {
+        qsizetype length = 0;
+        const char32_t c = escapedChar(u, i, &length);
+        if (c != 0) {
+            out += QString::fromUcs4(&c, 1);
+            i += length;
+        } else {
+            out += u.at(i++);
+        }
+    }
+    return out;
 }
 
 void freeSlot(TendencyEntry &e)
@@ -93,7 +152,8 @@ TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
                 return TendLogRead::WrongVersion;
         } else if (line.startsWith(QLatin1Char('['))) {
             const QString unit = unitFromFile(line.mid(kUnitOpen.size(), line.size() - kUnitOpen.size() - 1));
-            skip = line.size() <= kUnitOpen.size() + 1 || !unitExists(unit);
+            // A NUL byte names no file; such a line is no unit of the log.
+            skip = line.size() <= kUnitOpen.size() + 1 || line.contains(QChar(u'\0')) || !unitExists(unit);
             if (!skip) {
                 ++e;
                 if (size_t(e) >= log->size())

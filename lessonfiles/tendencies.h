@@ -4,7 +4,10 @@
 //
 // File: "v1.00", then per unit "[Unit:Name\Folder\Unit.wdu]" followed by up to ten lines
 // "#<score>,<DD.MM.YY HH:MM>", newest first; Windows-1252, CR LF, bare lines. Folders are
-// separated by "\" on disk (as the Windows program wrote them) and by "/" in memory.
+// separated by "\" on disk (as the Windows program wrote them) and by "/" in memory. A
+// character of a path that Windows-1252 cannot hold is written "<U+hex>" (as are "<",
+// a "\" inside a name and control characters) and read back, so no unit's results are
+// lost to its name.
 // Slots with an empty Unit are free: they are not written and go at the next login.
 //
 // The Tends_* procedures work on AppState.tendencies and save at once; the TendLog_*
@@ -38,8 +41,9 @@ bool TendLog_ParseResult(const QString &line, TendencyResult *result);
 
 enum class TendLogRead { Ok, WrongVersion };
 // Builds the log from the file's lines. Units for which unitExists() is false are
-// dropped with their results; result lines before any unit line and unreadable result
-// lines are skipped. On a wrong version line the log keeps what came before it.
+// dropped with their results, and so are unit lines whose path holds a NUL byte; result
+// lines before any unit line and unreadable result lines are skipped. On a wrong version line the log keeps what came
+// before it.
 TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
                           const std::function<bool(const QString &unit)> &unitExists, TendencyLog *log);
 // The whole file: the version line, then every used slot with its ten newest results.

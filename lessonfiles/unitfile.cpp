@@ -562,14 +562,25 @@ bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArra
         end = file.size();
     if (end > start && file.at(end - 1) == '\r')
         --end;
-    // Line 2 must be the quoted "i0" line with room for a date before its closing quote.
+    // Line 2 must be the quoted "i0" line with its LastTest field, the fourth: the field
+    // after the third ";", up to the next ";" or the closing quote. Only that field is
+    // replaced, whatever its length; the other fields and lines stay byte for byte.
     const QByteArrayView line(file.constData() + start, end - start);
-    if (!line.startsWith("\"i0;") || !line.endsWith("\"") || line.size() < 4 + 10 + 1) {
+    qsizetype field = -1;
+    if (line.startsWith("\"i0;") && line.endsWith("\"") && line.size() >= 5) {
+        const qsizetype second = line.indexOf(';', 4);
+        field = second < 0 ? -1 : line.indexOf(';', second + 1);
+    }
+    if (field < 0) {
         *error = QStringLiteral("Zeile 2 ist keine gültige Kopfzeile");
         return false;
     }
+    ++field;
+    qsizetype fieldEnd = line.indexOf(';', field);
+    if (fieldEnd < 0)
+        fieldEnd = line.size() - 1;
     *out = file;
-    out->replace(end - 11, 10, newDate);
+    out->replace(start + field, fieldEnd - field, newDate);
     return true;
 }
 

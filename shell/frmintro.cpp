@@ -70,13 +70,14 @@ FRMIntro::FRMIntro(QWidget *parent)
 
 bool FRMIntro::Form_Load()
 {
-    TimerIntro->start();
-
     AppInfo_Init();
     LBLVersion->setText(QStringLiteral("Version ") + AppInfo.version);
     centreOnScreen(this);
 
+    // The hand-over to the main window and the login starts once the settings are read:
+    // a report they make (accounts skipped) is answered before the login window opens.
     Settings_Load();
+    TimerIntro->start();
     TestUnits_Clear();
     formatCheck();
     return true;

@@ -162,9 +162,10 @@ bool SettingsPage::User_Delete()
     if (!Account_DeletionConfirmed(CurrentUser(), typed))
         return false;
     Account_Delete(AppState.userIndex);
+    // Stored before the note waits for OK: a kill meanwhile leaves the deletion done.
+    Settings_Save();
     MsgBox(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden aber aus "
                           "Sicherheitsgründen weiterhin auf der Festplatte verwahrt."),
            MsgButtons::OK, MsgIcon::Information);
-    Settings_Save();
     return true;
 }

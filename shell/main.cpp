@@ -9,6 +9,7 @@
 #include "base/guiprompter.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
+#include "lessonfiles/tempfiles.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -37,13 +38,16 @@ int main(int argc, char *argv[])
     Gui_InstallDialogGuard();
     Fonts_SetInstalledFamilies(QFontDatabase::families());
 
-    // One running instance per user: the lock sits in the data folder. A lock left by a
-    // crashed run names a dead process and is taken over.
-    QLockFile lock(AppInfo_DataDir() + QStringLiteral("wendrel.lock"));
-    if (!lock.tryLock(0)) {
-        MsgBox(QStringLiteral("Eine Version von Wendrel läuft bereits."), MsgButtons::OK, MsgIcon::Exclamation);
+    // One running instance per user: the lock sits in the data folder.
+    const QString dataDir = AppInfo_DataDir();
+    QLockFile lock(dataDir + QStringLiteral("wendrel.lock"));
+    const StartLock started = Startup_TakeLock(lock, dataDir);
+    if (started == StartLock::OtherInstance)
         return 0;
-    }
+    // With the lock held nothing else writes: new files left by a run killed while
+    // rewriting go.
+    if (started == StartLock::Taken)
+        Files_RemoveStaleTemps(dataDir + QStringLiteral("Users"));
     Error_SetEndHook([&lock](int code) {
         // "&Ende" in the error window: end at once, no window events, nothing saved.
         lock.unlock();

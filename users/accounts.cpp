@@ -2,7 +2,6 @@
 
 #include "base/errorreport.h"
 #include "base/fileutil.h"
-#include "base/settings.h"
 #include "base/password.h"
 
 int User_GetIndex(const QString &name)
@@ -30,6 +29,14 @@ QString Account_TrimmedName(const QString &typed)
 bool Account_NameIsValid(const QString &trimmedName)
 {
     return !trimmedName.isEmpty() && Name_IsValid(trimmedName);
+}
+
+QString Account_InvalidNameMessage(const QString &trimmedName)
+{
+    // A name of blanks only is nothing once trimmed; it gets the characters message too.
+    const QString characters
+        = QStringLiteral("Der Name enthält ein oder mehrere unzulässige Zeichen:\n/ \\ * \" ? | < > :");
+    return trimmedName.isEmpty() ? characters : Name_InvalidMessage(trimmedName, QString(), characters);
 }
 
 LoginCheck Login_Check(const QString &typedName, const QString &typedPassword, int savedCredential, int *index)
@@ -85,10 +92,6 @@ bool Account_Delete(int k)
     if (k < 1 || k > count)
         return false;
     Users.erase(Users.begin() + k);
-    const QString section = QStringLiteral("Users");
-    for (const char *field :
-         { "Name", "Password", "SavePassword", "AssistantActive", "ButtonHelpActive", "HelpTextsActive" })
-        Settings_Remove(section, QStringLiteral("User#%1.%2").arg(count).arg(QLatin1String(field)));
     return true;
 }
 
@@ -99,20 +102,25 @@ bool Account_DeletionConfirmed(const UserRecord &user, const QString &typed)
 
 bool Users_CreateDir()
 {
-    const QString name = CurrentUser().name;
-    const QString userDir = AppInfo.usersDir + QLatin1Char('/') + name;
-    if (!Dir_Exists(userDir)) {
-        if (!System_CreateDir(AppInfo.usersDir, name)) {
-            Error_Report(QStringLiteral("Kann Benutzerverzeichnis nicht erstellen!"),
-                         QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
-            return false;
-        }
+    const QString userDir = AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name;
+    const QString optionsDir = userDir + QStringLiteral("/options");
+    QString cause;
+    QString message;
+    QString folder;
+    if (!Dir_MakePrivate(userDir, &cause)) {
+        message = QStringLiteral("Kann Benutzerverzeichnis nicht erstellen!");
+        folder = userDir;
+    } else if (!Dir_MakePrivate(optionsDir, &cause)) {
+        message = QStringLiteral("Kann Benutzeroptionsverzeichnis nicht erstellen!");
+        folder = optionsDir;
+    } else {
+        return true;
     }
-    if (Dir_Exists(userDir + QStringLiteral("/options")))
-        return true;
-    if (System_CreateDir(userDir, QStringLiteral("options")))
-        return true;
-    Error_Report(QStringLiteral("Kann Benutzeroptionsverzeichnis nicht erstellen!"),
-                 QStringLiteral("FRMLogin_Users_CreateDir()"), QString(), 1);
+    Error_Report(message, QStringLiteral("FRMLogin_Users_CreateDir()"),
+                 QStringLiteral("Ordner: ") + folder + QStringLiteral("\r\nGrund: ") + cause
+                     + QStringLiteral("\r\nLektionen, Optionen und der Lernfortschritt dieses Kontos können nicht "
+                                      "gespeichert werden. Über \"Einstellungen\" > \"Benutzer löschen...\" "
+                                      "lässt sich das Konto entfernen."),
+                 0);
     return false;
 }

@@ -25,8 +25,11 @@ int User_GetIndex(const QString &name);
 // ends removed.
 QString Account_TrimmedName(const QString &typed);
 // True when the trimmed name may name an account (and so a folder): not empty, and
-// accepted by Name_IsValid (no / \ * " ? < > : |, not "." or "..", no control characters).
+// accepted by Name_IsValid (no / \ * " ? < > : |, not "." or "..", no control characters,
+// only characters of Windows-1252, at most 255 bytes).
 bool Account_NameIsValid(const QString &trimmedName);
+// The message for a name Account_NameIsValid refuses (see Name_InvalidMessage).
+QString Account_InvalidNameMessage(const QString &trimmedName);
 
 enum class LoginCheck {
     LoggedIn, // existing account, password right (or its saved credential was used)
@@ -54,15 +57,18 @@ enum class PasswordChange { Ok, TooShort, Mismatch };
 PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation);
 
 // Removes account k (1..Count): the later accounts move down one number with all their
-// fields and fonts, the six account keys of the highest number are removed from the
-// store (its font keys stay), and Users shrinks by one. Returns false for a k outside
-// 1..Count. Settings_Save is the caller's business.
+// fields and fonts, and Users shrinks by one. Returns false for a k outside 1..Count.
+// The store is not touched: the caller's Settings_Save writes the shorter list and
+// removes the highest number's account keys in one pass, so that no kill in between
+// leaves a numbered account without a name.
 bool Account_Delete(int k);
 
 // True when the typed text confirms the deletion of the account: it must be its
 // password. An empty text (the input box cancelled) never confirms.
 bool Account_DeletionConfirmed(const UserRecord &user, const QString &typed);
 
-// Makes sure the current user's folder and its "options" subfolder exist; reports a
-// failure fatally and returns false then.
+// Makes sure the current user's folder and its "options" subfolder exist (for their
+// owner alone). A folder that cannot be made (a stored name too long for the file
+// system, a full disk) is reported, with the folder and the cause, but not fatally:
+// the user can still log in and delete the account. Returns false then.
 bool Users_CreateDir();

@@ -203,8 +203,8 @@ bool FRMLogin::User_Valid()
         MsgBox(QStringLiteral("Das Passwort ist nicht korrekt!"), MsgButtons::OK, MsgIcon::Critical);
         return false;
     case LoginCheck::InvalidName:
-        MsgBox(QStringLiteral("Der Name enthält ein oder mehrere unzulässige Zeichen:\n/ \\ * \" ? | < > :"),
-               MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(Account_InvalidNameMessage(Account_TrimmedName(cmbUser->currentText())), MsgButtons::OK,
+               MsgIcon::Critical);
         return false;
     case LoginCheck::NewAccount:
         break;
@@ -241,8 +241,9 @@ void FRMLogin::cmdOK_Click()
     const UserRecord &user = CurrentUser();
     if (m_host)
         m_host->Login_ShowUser(user);
-    if (!Users_CreateDir())
-        return;
+    // A folder that cannot be made has been reported; the login goes on, so that the
+    // account can still be used to delete itself.
+    Users_CreateDir();
     Tends_Load();
     DetailsAreShown = false;
     if (m_host && user.assistantActive == 1)

@@ -10,8 +10,13 @@
 #include "testsupport.h"
 #include "base/password.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtTest>
+#include <sodium.h>
+#include <sys/stat.h>
 
 namespace {
 QSettings iniReader(const TestEnv &env)
@@ -32,6 +37,14 @@ private Q_SLOTS:
     void keysAboveCountLeftAlone();
     void plainPasswordIsHashedOnSave();
     void checkUserDirsCreatesFolders();
+    void namelessAccountsSkipped();
+    void hugeNamelessCountIsCheap();
+    void invalidStoredNamesSkippedWithOneReport();
+    void costlyPasswordHashIsDamaged();
+    void storeIsPrivate();
+    void existingStoreTightenedAtStart();
+    void unwritableStoreToldOnce();
+    void readOnlyConfigFolderTold();
 };
 
 void TstSettings::emptyStore()
@@ -124,13 +137,13 @@ void TstSettings::damagedNumbers_data()
                                      << 10;
     QTest::addRow("negative count") << QByteArray("[Users]\nCount=-3\n") << 0 << 0 << 1 << 10;
     QTest::addRow("out of 16-bit range") << QByteArray(
-        "[Settings]\nLastUser=70000\n[Users]\nCount=1\nUser%231.HelpTextsActive=99999\n")
+        "[Settings]\nLastUser=70000\n[Users]\nCount=1\nUser%231.Name=A\nUser%231.HelpTextsActive=99999\n")
                                          << 1 << 0 << 1 << 10;
     QTest::addRow("flag and size as text")
-        << QByteArray("[Users]\nCount=1\nUser%231.HelpTextsActive=ja\nUser%231.Fonts0.Size=gross\n") << 1 << 0 << 1
-        << 10;
-    QTest::addRow("zero flag, odd size") << QByteArray(
-        "[Settings]\nLastUser=1\n[Users]\nCount=1\nUser%231.HelpTextsActive=0\nUser%231.Fonts0.Size=0\n")
+        << QByteArray("[Users]\nCount=1\nUser%231.Name=A\nUser%231.HelpTextsActive=ja\nUser%231.Fonts0.Size=gross\n")
+        << 1 << 0 << 1 << 10;
+    QTest::addRow("zero flag, odd size") << QByteArray("[Settings]\nLastUser=1\n[Users]\nCount=1\nUser%231.Name="
+                                                       "A\nUser%231.HelpTextsActive=0\nUser%231.Fonts0.Size=0\n")
                                          << 1 << 1 << 0 << 10;
 }
 
@@ -204,6 +217,208 @@ void TstSettings::checkUserDirsCreatesFolders()
     QVERIFY(QFileInfo(AppInfo.usersDir).isDir());
     QVERIFY(QFileInfo(AppInfo.errorDir).isDir());
     QCOMPARE(AppInfo.usersDir, AppInfo.programDir + QStringLiteral("Users"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::namelessAccountsSkipped()
+{
+    // What a kill during an older deletion left: Count still 3, the last account without
+    // a name. Nameless accounts are not offered, and the numbers close up.
+    TestEnv env;
+    const QString hash = Password_Hash(QStringLiteral("pw"));
+    QVERIFY(env.writeConfigFile(QStringLiteral("[Settings]\nLastUser=3\n[Users]\nCount=4\n"
+                                               "User%231.Name=A\nUser%231.Password=%1\n"
+                                               "User%232.Password=%1\nUser%232.SavePassword=1\n"
+                                               "User%233.Name=C\nUser%233.Password=%1\n"
+                                               "User%234.Name=\n")
+                                    .arg(hash)
+                                    .toUtf8()));
+    Settings_Load();
+    QCOMPARE(Users_Count(), 2);
+    QCOMPARE(Users[1].name, QStringLiteral("A"));
+    QCOMPARE(Users[2].name, QStringLiteral("C"));
+    QCOMPARE(LastUser, 2); // C, the last user, has moved into number 2
+    Settings_Save();
+    QSettings ini = iniReader(env);
+    QCOMPARE(ini.value("Users/Count").toString(), QStringLiteral("2"));
+    QCOMPARE(ini.value("Users/User#2.Name").toString(), QStringLiteral("C"));
+    QVERIFY(!ini.contains("Users/User#3.Name"));
+    QVERIFY(!ini.contains("Users/User#4.Name"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::hugeNamelessCountIsCheap()
+{
+    // Count=32767 and no account: no account, no conversion question, a quick save and
+    // a small file.
+    TestEnv env;
+    QVERIFY(env.writeConfigFile("[Users]\nCount=32767\n"));
+    QElapsedTimer timer;
+    timer.start();
+    Settings_Load();
+    QCOMPARE(Users_Count(), 0);
+    const QString recorded = Settings_Read(QStringLiteral("VersionInfo"), QStringLiteral("FileData"), "0.00");
+    QCOMPARE(Startup_FormatCheck(recorded, AppInfo.unitFormatVersion, Users_Count()), FormatCheck::Nothing);
+    Settings_Save();
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(QFileInfo(env.configFile()).size() < 200);
+    QCOMPARE(iniReader(env).value("Users/Count").toString(), QStringLiteral("0"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::invalidStoredNamesSkippedWithOneReport()
+{
+    // Names read from the store name folders: one that would lead out of the users
+    // folder, or that no name typed at login could be, is skipped.
+    TestEnv env;
+    QVERIFY(env.writeConfigFile("[Settings]\nLastUser=6\n[Users]\nCount=6\n"
+                                "User%231.Name=../Entkommen\n"
+                                "User%232.Name=Gut\n"
+                                "User%233.Name=/tmp/absolut\n"
+                                "User%234.Name=..\n"
+                                "User%235.Name=\"a\\\\b\"\n"
+                                "User%236.Name=Auch gut\n"));
+    Settings_Load();
+    QCOMPARE(Users_Count(), 2);
+    QCOMPARE(Users[1].name, QStringLiteral("Gut"));
+    QCOMPARE(Users[2].name, QStringLiteral("Auch gut"));
+    QCOMPARE(LastUser, 2);
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(!env.reports[0].fatal);
+    for (const char *name : { "../Entkommen", "/tmp/absolut", "\"..\"" })
+        QVERIFY2(env.reports[0].entry.contains(QLatin1String(name)), qPrintable(env.reports[0].entry));
+    QVERIFY(env.reports[0].entry.contains(env.configFile()));
+    env.reports.clear();
+    // Nothing was made outside the users folder, and the skipped accounts are gone.
+    QVERIFY(!QFileInfo::exists(env.dataDir() + QStringLiteral("Entkommen")));
+    Settings_Save();
+    QSettings ini = iniReader(env);
+    QCOMPARE(ini.value("Users/Count").toString(), QStringLiteral("2"));
+    QVERIFY(!readBytes(env.configFile()).contains("Entkommen"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::costlyPasswordHashIsDamaged()
+{
+    // A hash that names a higher Argon2 cost than the program's own would make every
+    // login attempt as slow and as hungry as it says: such an entry counts as damaged.
+    TestEnv env;
+    QVERIFY(sodium_init() >= 0);
+    char costly[crypto_pwhash_STRBYTES];
+    QVERIFY(crypto_pwhash_str(costly, "pw", 2, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE * 2)
+            == 0);
+    char cheap[crypto_pwhash_STRBYTES];
+    QVERIFY(crypto_pwhash_str(cheap, "pw", 2, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) == 0);
+    const QString own = Password_Hash(QStringLiteral("pw"));
+    QVERIFY(Password_IsAcceptedHash(own));
+    QVERIFY(Password_IsAcceptedHash(QString::fromLatin1(cheap)));
+    QVERIFY(!Password_IsAcceptedHash(QString::fromLatin1(costly)));
+    QVERIFY(!Password_IsAcceptedHash(QStringLiteral("$argon2id$v=19$m=1048576,t=4,p=1$c2FsdHNhbHQ$aGFzaGhhc2g")));
+    QVERIFY(!Password_IsAcceptedHash(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=8$c2FsdHNhbHQ$aGFzaGhhc2g")));
+    QVERIFY(!Password_IsAcceptedHash(QStringLiteral("$argon2id$kaputt")));
+    QVERIFY(!Password_Verify(QString::fromLatin1(costly), QStringLiteral("pw")));
+    QVERIFY(Password_Verify(own, QStringLiteral("pw")));
+
+    QVERIFY(env.writeConfigFile(QStringLiteral("[Users]\nCount=3\nUser%231.Name=Teuer\nUser%231.Password=%1\n"
+                                               "User%232.Name=Normal\nUser%232.Password=%2\n"
+                                               "User%233.Name=Kaputt\nUser%233.Password=$argon2id$kaputt\n")
+                                    .arg(QString::fromLatin1(costly), own)
+                                    .toUtf8()));
+    Settings_Load();
+    QCOMPARE(Users_Count(), 1);
+    QCOMPARE(Users[1].name, QStringLiteral("Normal"));
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("Teuer")));
+    QVERIFY(env.reports[0].entry.contains(QStringLiteral("Kaputt")));
+    env.reports.clear();
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::storeIsPrivate()
+{
+    // The store holds every password hash: its folder and file are the user's alone.
+    TestEnv env;
+    Settings_Load();
+    Users.push_back(UserRecord());
+    Users[1].name = QStringLiteral("A");
+    Users[1].password = Password_Hash(QStringLiteral("pw"));
+    Settings_Save();
+    QCOMPARE(unixMode(env.configFile()), 0600);
+    QCOMPARE(unixMode(QFileInfo(env.configFile()).path()), 0700);
+    QCOMPARE(unixMode(env.dataDir()), 0700);
+    QCOMPARE(unixMode(AppInfo.usersDir), 0700);
+    QCOMPARE(unixMode(AppInfo.errorDir), 0700);
+    Settings_Save(); // a rewrite keeps the file private
+    QCOMPARE(unixMode(env.configFile()), 0600);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::existingStoreTightenedAtStart()
+{
+    TestEnv env;
+    QVERIFY(env.writeConfigFile("[Users]\nCount=0\n"));
+    const QString configDir = QFileInfo(env.configFile()).path();
+    QVERIFY(::chmod(QFile::encodeName(env.configFile()).constData(), 0644) == 0);
+    QVERIFY(::chmod(QFile::encodeName(configDir).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(env.dataDir()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(AppInfo.usersDir).constData(), 0755) == 0);
+    Settings_Load();
+    QCOMPARE(unixMode(env.configFile()), 0600);
+    QCOMPARE(unixMode(configDir), 0700);
+    QCOMPARE(unixMode(env.dataDir()), 0700);
+    QCOMPARE(unixMode(AppInfo.usersDir), 0700);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::unwritableStoreToldOnce()
+{
+    // Wendrel.ini is a folder: a new account cannot be stored. The user is told once,
+    // with the file and the reason, and the program goes on.
+    TestEnv env;
+    QVERIFY(QDir().mkpath(env.configFile()));
+    Settings_Load();
+    Users.push_back(UserRecord());
+    Users[1].name = QStringLiteral("Neu");
+    env.prompter.expectMessage(env.configFile());
+    QVERIFY(!Settings_Save());
+    QCOMPARE(env.prompter.messages.size(), 1);
+    const MsgRequest box = env.prompter.messages[0];
+    QVERIFY2(box.text.contains(QStringLiteral("Ordner")), qPrintable(box.text));
+    QVERIFY2(box.text.startsWith(QStringLiteral("Konnte die Einstellungen nicht speichern!")), qPrintable(box.text));
+    QVERIFY(!Settings_Save()); // not told again
+    QCOMPARE(env.prompter.messages.size(), 1);
+    QCOMPARE(Users_Count(), 1);
+    WENDREL_VERIFY_CLEAN(env);
+
+    // Once the store can be written again, it is, and a later failure is told again.
+    QVERIFY(QDir(env.configFile()).removeRecursively());
+    QVERIFY(Settings_Save());
+    QCOMPARE(iniReader(env).value("Users/User#1.Name").toString(), QStringLiteral("Neu"));
+    QVERIFY(QFile::remove(env.configFile()));
+    QVERIFY(QDir().mkpath(env.configFile()));
+    env.prompter.expectMessage(env.configFile());
+    QVERIFY(!Settings_Save());
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::readOnlyConfigFolderTold()
+{
+    if (ignoresPermissions())
+        QSKIP("root writes into read-only folders");
+    TestEnv env;
+    Settings_Load();
+    const QString configDir = QFileInfo(env.configFile()).path();
+    QVERIFY(QDir().mkpath(configDir));
+    QVERIFY(::chmod(QFile::encodeName(configDir).constData(), 0500) == 0);
+    Users.push_back(UserRecord());
+    Users[1].name = QStringLiteral("Neu");
+    env.prompter.expectMessage(env.configFile());
+    const bool saved = Settings_Save();
+    ::chmod(QFile::encodeName(configDir).constData(), 0700);
+    QVERIFY(!saved);
+    QVERIFY2(env.prompter.messages[0].text.contains(QStringLiteral("Zugriff verweigert")),
+             qPrintable(env.prompter.messages[0].text));
     WENDREL_VERIFY_CLEAN(env);
 }
 

@@ -7,8 +7,10 @@
 #include "lessonfiles/unitfile.h"
 #include "study/studyrun.h"
 #include "testsupport.h"
+#include "base/textfile.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QtTest>
 
 class TstStartup : public QObject {
@@ -21,6 +23,11 @@ private Q_SLOTS:
     void fileAndDirExists();
     void nameIsValid_data();
     void nameIsValid();
+    void nameLengthCountsTheExtension();
+    void invalidNameMessageNamesTheCharacter();
+    void startLockOtherInstance();
+    void startLockUnusableFolder();
+    void dataFolderIsPrivate();
     void fontIsInstalled();
     void recordsStartValues();
 };
@@ -101,12 +108,104 @@ void TstStartup::nameIsValid_data()
     QTest::addRow("blanks only") << QStringLiteral("   ") << false;
     QTest::addRow("control") << QStringLiteral("a\tb") << false;
     QTest::addRow("three dots") << QStringLiteral("...") << true;
+    // Only what Windows-1252 holds: the files keep names in that code page.
+    QTest::addRow("euro and quotes") << QStringLiteral("€ „Zitat“ Œuvre") << true;
+    QTest::addRow("polish L") << QStringLiteral("Łukasz") << false;
+    QTest::addRow("cyrillic") << QStringLiteral("Слова") << false;
+    QTest::addRow("emoji") << QStringLiteral("Vokabeln 😀") << false;
+    QTest::addRow("C1 control") << QStringLiteral("a\u0085b") << false;
+    QTest::addRow("delete control") << QStringLiteral("a\u007Fb") << false;
+    // At most 255 bytes in UTF-8, the limit of a file name.
+    QTest::addRow("255 bytes") << QString(255, QLatin1Char('a')) << true;
+    QTest::addRow("256 bytes") << QString(256, QLatin1Char('a')) << false;
+    QTest::addRow("127 umlauts") << QString(127, QChar(0xE4)) << true;
+    QTest::addRow("128 umlauts") << QString(128, QChar(0xE4)) << false;
 }
 
 void TstStartup::nameIsValid()
 {
     QFETCH(QString, name);
     QTEST(Name_IsValid(name), "valid");
+}
+
+void TstStartup::nameLengthCountsTheExtension()
+{
+    // A unit is saved through a temporary file "<name>.wdu.XXXXXX" next to it: the name,
+    // its extension and that suffix must fit the 255 bytes of a file name.
+    QVERIFY(Name_IsValid(QString(244, QLatin1Char('a')), QStringLiteral(".wdu")));
+    QVERIFY(!Name_IsValid(QString(245, QLatin1Char('a')), QStringLiteral(".wdu")));
+    QVERIFY(!Name_IsValid(QString(251, QLatin1Char('a')), QStringLiteral(".wdu")));
+    QVERIFY(Name_IsValid(QString(122, QChar(0xFC)), QStringLiteral(".wdu")));
+    QVERIFY(!Name_IsValid(QString(123, QChar(0xFC)), QStringLiteral(".wdu")));
+    // A folder has no extension and no temporary file.
+    QVERIFY(Name_IsValid(QString(255, QLatin1Char('a'))));
+    // The longest unit name can really be saved twice (the second save replaces the file).
+    TestEnv env;
+    const QString path = AppInfo.usersDir + QLatin1Char('/') + QString(244, QLatin1Char('a')) + QStringLiteral(".wdu");
+    QVERIFY(TextFile_WriteAll(path, "eins").ok);
+    QVERIFY(TextFile_WriteAll(path, "zwei").ok);
+    QCOMPARE(readBytes(path), QByteArray("zwei"));
+}
+
+void TstStartup::invalidNameMessageNamesTheCharacter()
+{
+    // The refused characters, ".", ".." and control characters get the calling dialog's
+    // own message; a character the files cannot hold is named, a long name told so.
+    const QString own = QStringLiteral("Der Verzeichnisname darf keine der folgenden Sonderzeichen enthalten:");
+    QCOMPARE(Name_InvalidMessage(QStringLiteral("a*b"), QString(), own), own);
+    QCOMPARE(Name_InvalidMessage(QStringLiteral(".."), QString(), own), own);
+    QCOMPARE(Name_InvalidMessage(QStringLiteral("a\u0085"), QString(), own), own);
+    QVERIFY(Name_InvalidMessage(QStringLiteral("Łukasz"), QString(), own).contains(QStringLiteral("„Ł“ (U+0141)")));
+    QVERIFY(Name_InvalidMessage(QStringLiteral("Ab😀"), QString(), own).contains(QStringLiteral("„😀“ (U+1F600)")));
+    QVERIFY(
+        Name_InvalidMessage(QString(300, QLatin1Char('x')), QString(), own).contains(QStringLiteral("255 Zeichen")));
+    QVERIFY(Name_InvalidMessage(QString(300, QLatin1Char('x')), QStringLiteral(".wdu"), own)
+                .contains(QStringLiteral("244 Zeichen")));
+    QVERIFY(Name_InvalidMessage(QStringLiteral("gut"), QStringLiteral(".wdu"), own).isEmpty());
+}
+
+void TstStartup::startLockOtherInstance()
+{
+    TestEnv env;
+    QLockFile first(env.dataDir() + QStringLiteral("wendrel.lock"));
+    QCOMPARE(Startup_TakeLock(first, env.dataDir()), StartLock::Taken);
+    WENDREL_VERIFY_CLEAN(env);
+    // The lock is held by a live process (this one): another instance.
+    QLockFile second(env.dataDir() + QStringLiteral("wendrel.lock"));
+    env.prompter.expectMessage(QStringLiteral("Eine Version von Wendrel läuft bereits."));
+    QCOMPARE(Startup_TakeLock(second, env.dataDir()), StartLock::OtherInstance);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstStartup::startLockUnusableFolder()
+{
+    // A data folder that cannot hold the lock is no second instance: the failure is
+    // reported, naming the folder and the cause, and the start goes on.
+    TestEnv env;
+    const QString folder = env.root() + QStringLiteral("/blockiert/");
+    QVERIFY(writeBytes(env.root() + QStringLiteral("/blockiert"), "kein Ordner"));
+    QLockFile lock(folder + QStringLiteral("wendrel.lock"));
+    QCOMPARE(Startup_TakeLock(lock, folder), StartLock::Failed);
+    QVERIFY(env.prompter.messages.isEmpty());
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(!env.reports[0].fatal);
+    QVERIFY2(env.reports[0].entry.contains(env.root() + QStringLiteral("/blockiert")),
+             qPrintable(env.reports[0].entry));
+    QVERIFY2(env.reports[0].entry.contains(QStringLiteral("kein Ordner")), qPrintable(env.reports[0].entry));
+    QCOMPARE(env.programEnds, 0);
+}
+
+void TstStartup::dataFolderIsPrivate()
+{
+    // The data folder and the folders the program makes in it are the user's alone.
+    TestEnv env;
+    const QString data = env.dataDir();
+    QVERIFY(QDir(data).removeRecursively());
+    QCOMPARE(AppInfo_DataDir(), data);
+    QCOMPARE(unixMode(data), 0700);
+    QVERIFY(System_CreateDir(data.chopped(1), QStringLiteral("Users")));
+    QCOMPARE(unixMode(data + QStringLiteral("Users")), 0700);
+    WENDREL_VERIFY_CLEAN(env);
 }
 
 void TstStartup::fontIsInstalled()

@@ -2,10 +2,14 @@
 
 #include "base/textfile.h"
 #include "testsupport.h"
+#include "base/fileutil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 class TstTextFile : public QObject {
@@ -20,6 +24,10 @@ private Q_SLOTS:
     void writeAllReplacesWholeFile();
     void writeAllFailureKeepsOldFile();
     void appendCreatesAndGrows();
+    void fullDiskNamedInGerman();
+    void shortWriteNamesItsCause();
+    void systemErrorTexts_data();
+    void systemErrorTexts();
 };
 
 void TstTextFile::cp1252_data()
@@ -121,6 +129,66 @@ void TstTextFile::appendCreatesAndGrows()
     QVERIFY(TextFile_Append(path, "b").ok);
     QCOMPARE(readBytes(path), QByteArray("ab"));
     QVERIFY(!TextFile_Append(env.root() + QStringLiteral("/missing/log.txt"), "a").ok);
+}
+
+void TstTextFile::fullDiskNamedInGerman()
+{
+    // /dev/full answers every write with "no space left on the device".
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    const TextFileResult r = TextFile_Append(QStringLiteral("/dev/full"), QByteArray(100, 'x'));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger"));
+}
+
+void TstTextFile::shortWriteNamesItsCause()
+{
+    // A write that stops part-way (here at a file size limit; a disk that fills up
+    // during the write stops the same way) leaves the file layer without a text of its
+    // own: the cause comes from the system's error number, not "Unknown error".
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/gross.txt");
+    QVERIFY(writeBytes(path, "alt"));
+    struct rlimit old;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    const TextFileResult r = TextFile_WriteAll(path, QByteArray(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("Die Datei ist zu groß"));
+    QCOMPARE(readBytes(path), QByteArray("alt"));
+}
+
+void TstTextFile::systemErrorTexts_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("german");
+    QTest::addRow("full") << "No space left on device"
+                          << "Kein Speicherplatz mehr auf dem Datenträger";
+    QTest::addRow("refused") << "Permission denied"
+                             << "Zugriff verweigert";
+    QTest::addRow("missing") << "No such file or directory"
+                             << "Datei oder Ordner nicht gefunden";
+    QTest::addRow("read-only medium") << "Read-only file system"
+                                      << "Der Datenträger ist schreibgeschützt";
+    QTest::addRow("folder") << "Is a directory"
+                            << "Es handelt sich um einen Ordner";
+    QTest::addRow("unknown to us") << "Strange failure"
+                                   << "Strange failure";
+    QTest::addRow("no text") << "Unknown error"
+                             << "Unbekannter Fehler";
+}
+
+void TstTextFile::systemErrorTexts()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, german);
+    QCOMPARE(File_ErrorText(system), german);
+    QCOMPARE(System_ErrorText(ENOSPC), QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger"));
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)

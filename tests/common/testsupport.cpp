@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void ScriptedPrompter::expectMessage(const QString &textPart, MsgResult answer)
 {
@@ -32,6 +34,8 @@ void ScriptedPrompter::expectInput(const QString &promptPart, const QString &ans
 MsgResult ScriptedPrompter::message(const MsgRequest &request)
 {
     messages.append(request);
+    if (onMessage)
+        onMessage(request);
     if (!m_expected.isEmpty() && !m_expected.first().isInput && request.text.contains(m_expected.first().part))
         return m_expected.takeFirst().answer;
     unexpected.append(QStringLiteral("message: ") + request.text);
@@ -146,4 +150,17 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+int unixMode(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+bool ignoresPermissions()
+{
+    return ::geteuid() == 0;
 }

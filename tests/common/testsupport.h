@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class ScriptedPrompter : public Prompter {
@@ -21,6 +22,10 @@ public:
     MsgResult message(const MsgRequest &request) override;
     QString input(const InputRequest &request) override;
     void beep() override { ++beeps; }
+
+    // Called for every box as it is shown, before it is answered (to look at the state
+    // of things at that moment).
+    std::function<void(const MsgRequest &)> onMessage;
 
     QList<MsgRequest> messages; // every box shown, in order
     QList<InputRequest> inputs;
@@ -82,3 +87,8 @@ QString testData(const QString &name);
 // Whole file content as bytes ("" when missing).
 QByteArray readBytes(const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);
+// The permission bits of a file or folder (as in "chmod 700"), -1 when it is missing.
+int unixMode(const QString &path);
+// True when this process may ignore file permissions (root), so that a read-only file
+// or folder cannot make a write fail.
+bool ignoresPermissions();

@@ -7,6 +7,7 @@
 #include "base/records.h"
 #include "base/textfile.h"
 #include "tests/common/testsupport.h"
+#include "lessonfiles/tempfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,8 @@ private slots:
     void percent_data();
     void percent();
     void rewriteSurvivesKill();
+    void linksOutOfTheUserFolderNotFollowed();
+    void staleTemporaryFilesRemoved();
 };
 
 void TestConversion::convertsOldFile()
@@ -195,6 +198,76 @@ void TestConversion::rewriteSurvivesKill()
         killedEarly += after == old ? 1 : 0;
     }
     qInfo("conversion killed before completion in %d of %d rounds", killedEarly, int(crashDelays().size()));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::linksOutOfTheUserFolderNotFollowed()
+{
+    // A link named like a unit whose target lies outside the user's own folder (another
+    // user's folder, anywhere else) is not converted: the rewrite would follow the link
+    // and change a file that is not the user's lesson.
+    TestEnv env;
+    const QByteArray old = readBytes(testData("lessonfiles/old000.wdu"));
+    const QString outside = env.root() + QStringLiteral("/fremd/alt.wdu");
+    QDir().mkpath(QFileInfo(outside).path());
+    QVERIFY(writeBytes(outside, old));
+    const QString bert = putUserFile(QStringLiteral("Bert/b.wdu"), old);
+    const QString inner = putUserFile(QStringLiteral("Anna/Eng/i.wdu"), old);
+    const QString u = AppInfo.usersDir + QLatin1Char('/');
+    QVERIFY(QFile::link(outside, u + "Anna/raus.wdu"));
+    QVERIFY(QFile::link(bert, u + "Anna/zu-bert.wdu"));
+    QVERIFY(QFile::link(u + "Anna/raus.wdu", u + "Anna/kette.wdu"));
+    QVERIFY(QFile::link(inner, u + "Anna/innen.wdu"));
+    QVERIFY(QFile::link(QStringLiteral("Eng/i.wdu"), u + "Anna/relativ.wdu"));
+    const QStringList found = Convert_FindUnitFiles(AppInfo.usersDir);
+    QCOMPARE(found, QStringList({ u + "Anna/innen.wdu", u + "Anna/relativ.wdu", u + "Anna/Eng/i.wdu", bert }));
+    for (const QString &path : found)
+        FileWDU_ConvertToRecentVersion(path);
+    // Asked directly for a link that leads out, the conversion leaves it alone too.
+    FileWDU_ConvertToRecentVersion(u + "Anna/raus.wdu");
+    FileWDU_ConvertToRecentVersion(u + "Anna/zu-bert.wdu");
+    QCOMPARE(readBytes(outside), old);
+    QVERIFY(readBytes(inner).startsWith("\"v1.00\""));
+    QVERIFY(readBytes(bert).startsWith("\"v1.00\""));
+    QCOMPARE(ConvertedCount, 2);
+    QVERIFY(QFileInfo(u + "Anna/raus.wdu").isSymLink());
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestConversion::staleTemporaryFilesRemoved()
+{
+    // A rewrite killed between writing its new file and putting it in place leaves the
+    // new file under "<name>.XXXXXX". At start nothing else writes, so every file of
+    // exactly that form of the program's own files is a left-over and goes.
+    TestEnv env;
+    const QStringList stale
+        = { QStringLiteral("Anna/Eng/Verben.wdu.JPJekU"), QStringLiteral("Anna/Verben.wd1.abcDEF"),
+            QStringLiteral("Anna/options/DataTends.dat.XyZabc"), QStringLiteral("Anna/options/Satz.wdo1.QwErTy"),
+            QStringLiteral("Bert/options/Satz.wdo2.AAAAAA") };
+    const QStringList kept = { QStringLiteral("Anna/Eng/Verben.wdu"),
+                               QStringLiteral("Anna/Eng/Verben.wdu.JPJek"), // five letters
+                               QStringLiteral("Anna/Eng/Verben.wdu.JPJekUx"), // seven
+                               QStringLiteral("Anna/Eng/Verben.wdu.JP-ekU"),
+                               QStringLiteral("Anna/Eng/Notiz.txt.JPJekU"), // not the program's file
+                               QStringLiteral("Anna/Andere.dat.JPJekU"),
+                               QStringLiteral("Anna/.wdu.JPJekU"), // no name before the extension
+                               QStringLiteral("top.wdu.JPJekU") }; // not in a user's folder
+    for (const QString &f : stale + kept)
+        putUserFile(f, "x");
+    const QString u = AppInfo.usersDir + QLatin1Char('/');
+    // A folder and a link of that form are no left-over files.
+    QVERIFY(QDir().mkpath(u + "Anna/Ordner.wdu.ABCDEF"));
+    QVERIFY(QFile::link(u + "Anna/Eng/Verben.wdu", u + "Anna/Link.wdu.ABCDEF"));
+    // Nor is anything outside the users folder.
+    QVERIFY(writeBytes(AppInfo.programDir + QStringLiteral("Daten.wdu.ABCDEF"), "x"));
+    QCOMPARE(Files_RemoveStaleTemps(AppInfo.usersDir), int(stale.size()));
+    for (const QString &f : stale)
+        QVERIFY2(!QFileInfo::exists(u + f), qPrintable(f));
+    for (const QString &f : kept)
+        QVERIFY2(QFileInfo::exists(u + f), qPrintable(f));
+    QVERIFY(QFileInfo(u + "Anna/Ordner.wdu.ABCDEF").isDir());
+    QVERIFY(QFileInfo(u + "Anna/Link.wdu.ABCDEF").isSymLink());
+    QVERIFY(QFileInfo::exists(AppInfo.programDir + QStringLiteral("Daten.wdu.ABCDEF")));
     WENDREL_VERIFY_CLEAN(env);
 }
 

@@ -68,6 +68,9 @@ private slots:
     void companionFollows();
     void saveFailureKeepsMemory();
     void rewriteSurvivesKill();
+    void namesOutsideTheCodePageKept();
+    void escapeFormOnlyForWhatNeedsIt();
+    void nulInPathRefusedQuietly();
 };
 
 void TestTendencies::parseResult_data()
@@ -314,6 +317,79 @@ void TestTendencies::rewriteSurvivesKill()
         const QByteArray after = readBytes(logPath());
         QVERIFY2(after == oldBytes || after == newBytes, qPrintable(QStringLiteral("delay %1").arg(delay)));
     }
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestTendencies::namesOutsideTheCodePageKept()
+{
+    // A unit whose path holds characters Windows-1252 cannot (made outside the program,
+    // or by an account of an older version) keeps its results across logins.
+    TestEnv env;
+    logInUser(QStringLiteral("Łukasz"));
+    const QStringList paths = { QStringLiteral("Łukasz/Słowa/Übung.wdu"), QStringLiteral("Łukasz/a<b>c.wdu"),
+                                QStringLiteral("Łukasz/back\\slash.wdu"), QStringLiteral("Łukasz/Emoji 😀.wdu"),
+                                QStringLiteral("Łukasz/<U+0041>.wdu"),    QStringLiteral("Łukasz/zeile\numbruch.wdu") };
+    touchUnits(paths);
+    AppState.tendencies.clear();
+    for (const QString &p : paths)
+        AppState.tendencies.push_back(entry(p, { 77 }));
+    Tends_Save();
+    const QByteArray bytes = readBytes(logPath());
+    QVERIFY(!bytes.contains('?'));
+    QVERIFY(!bytes.contains('\n' + QByteArray("umbruch")));
+    Tends_Load();
+    QCOMPARE(units(AppState.tendencies), paths);
+    for (const TendencyEntry &e : AppState.tendencies)
+        QCOMPARE(e.Results.size(), size_t(1));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestTendencies::escapeFormOnlyForWhatNeedsIt()
+{
+    // The log stays Windows-1252 text: what the code page holds is written as it is,
+    // anything else as "<U+hex>" (and so is "<" itself, which no name typed into the
+    // program holds).
+    TendencyLog log { entry(QStringLiteral("Łukasz/Übung €.wdu"), { 5 }), entry(QStringLiteral("A/x<y.wdu"), { 6 }) };
+    const QByteArray bytes = TendLog_Serialize(log, QStringLiteral("1.00"));
+    QCOMPARE(bytes,
+             QByteArray("v1.00\r\n[Unit:<U+0141>ukasz\\\xDC"
+                        "bung \x80.wdu]\r\n#5,12.12.02 18:55\r\n"
+                        "[Unit:A\\x<U+003C>y.wdu]\r\n#6,12.12.02 18:55\r\n"));
+    // An older log's lines read as before; a "<" not in the escape form stays.
+    TendencyLog read;
+    TendLog_Parse(
+        { QStringLiteral("v1.00"), QStringLiteral("[Unit:A\\x<y.wdu]"), QStringLiteral("#1,a"),
+          QStringLiteral("[Unit:A\\<U+00ZZ>.wdu]"), QStringLiteral("#2,b"), QStringLiteral("[Unit:A\\<U+D800>.wdu]"),
+          QStringLiteral("#3,c") },
+        QStringLiteral("1.00"), [](const QString &) { return true; }, &read);
+    QCOMPARE(units(read), QStringList({ "A/x<y.wdu", "A/<U+00ZZ>.wdu", "A/<U+D800>.wdu" }));
+}
+
+namespace {
+int g_warnings = 0;
+void countWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
+{
+    if (type == QtWarningMsg)
+        ++g_warnings;
+}
+} // namespace
+
+void TestTendencies::nulInPathRefusedQuietly()
+{
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    touchUnits({ "Anna/a.wdu" });
+    QByteArray bytes = crlf({ "v1.00", "[Unit:Anna\\a.wdu]", "#1,x" });
+    for (int i = 0; i < 5; ++i)
+        bytes += QByteArray("[Unit:Anna\\a") + '\0' + QByteArray("b.wdu]\r\n#2,y\r\n");
+    bytes += crlf({ "[Unit:Anna\\<U+0000>.wdu]", "#3,z" });
+    QVERIFY(writeBytes(logPath(), bytes));
+    g_warnings = 0;
+    const QtMessageHandler old = qInstallMessageHandler(countWarnings);
+    Tends_Load();
+    qInstallMessageHandler(old);
+    QCOMPARE(g_warnings, 0);
+    QCOMPARE(units(AppState.tendencies), QStringList({ "Anna/a.wdu" }));
     WENDREL_VERIFY_CLEAN(env);
 }
 

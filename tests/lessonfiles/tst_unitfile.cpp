@@ -91,6 +91,8 @@ private slots:
     void headerReaders();
     void changeLastTest();
     void changeLastTestRefusesDamagedFile();
+    void changeLastTestWhereTheFieldStands_data();
+    void changeLastTestWhereTheFieldStands();
     void rewriteSurvivesKill();
 };
 
@@ -704,6 +706,41 @@ void TestUnitFile::changeLastTest()
     FileWDU_ChangePropLastTest(wd1, QStringLiteral("01.03.2024"));
     QVERIFY(readBytes(wd1).startsWith(quotedLines({ "v1.00", "i0;03.02.2024;3;01.03.2024" })));
     QCOMPARE(readBytes(wd1).size(), readBytes(testData("lessonfiles/notes.wdu")).size());
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestUnitFile::changeLastTestWhereTheFieldStands_data()
+{
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("written form") << "i0;14.07.2002;4;00.00.0000"
+                                  << "i0;14.07.2002;4;24.12.2024";
+    QTest::addRow("empty last test") << "i0;14.07.2002;1;"
+                                     << "i0;14.07.2002;1;24.12.2024";
+    QTest::addRow("short last test") << "i0;14.07.2002;12;1.1.03"
+                                     << "i0;14.07.2002;12;24.12.2024";
+    QTest::addRow("long count") << "i0;14.07.2002;32767;01.01.2003"
+                                << "i0;14.07.2002;32767;24.12.2024";
+    QTest::addRow("short created") << "i0;;3;01.01.2003"
+                                   << "i0;;3;24.12.2024";
+    QTest::addRow("long last test") << "i0;14.07.2002;4;01.01.2003 extra"
+                                    << "i0;14.07.2002;4;24.12.2024";
+}
+
+void TestUnitFile::changeLastTestWhereTheFieldStands()
+{
+    // Only the LastTest field changes, wherever it stands; when its length differs the
+    // line is rewritten, and every other byte of the file stays.
+    QFETCH(QString, line2);
+    QFETCH(QString, expected);
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    const QString path = annaPath(QStringLiteral("feld.wdu"));
+    const QStringList rest
+        = { QStringLiteral("i1;Beschreibung"), QStringLiteral("i2;"), QStringLiteral("1<;>M<;>a<;>b<;><;>") };
+    QVERIFY(writeBytes(path, quotedLines(QStringList { QStringLiteral("v1.00"), line2 } + rest)));
+    FileWDU_ChangePropLastTest(path, QStringLiteral("24.12.2024"));
+    QCOMPARE(readBytes(path), quotedLines(QStringList { QStringLiteral("v1.00"), expected } + rest));
     WENDREL_VERIFY_CLEAN(env);
 }
 

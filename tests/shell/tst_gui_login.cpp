@@ -77,9 +77,12 @@ private slots:
     void confirmationDiffersOrCancelled_data();
     void confirmationDiffersOrCancelled();
     void invalidNewNameRefused();
+    void nameTheFilesCannotHoldRefused_data();
+    void nameTheFilesCannotHoldRefused();
     void quitAnsweredNo();
     void passwordChange();
     void deleteAccount();
+    void accountWithoutFolderCanBeDeleted();
 };
 
 void TestGuiLogin::layoutAndList()
@@ -305,6 +308,45 @@ void TestGuiLogin::invalidNewNameRefused()
     }
 }
 
+void TestGuiLogin::nameTheFilesCannotHoldRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("polish L") << QStringLiteral("Łukasz")
+                              << QStringLiteral("Der Name enthält das Zeichen „Ł“ (U+0141), das Wendrel in seinen "
+                                                "Dateien nicht speichern kann.\nBitte wählen Sie einen anderen "
+                                                "Namen!");
+    QTest::addRow("emoji") << QStringLiteral("Anna 😀")
+                           << QStringLiteral("Der Name enthält das Zeichen „😀“ (U+1F600), das Wendrel in seinen "
+                                             "Dateien nicht speichern kann.\nBitte wählen Sie einen anderen Namen!");
+    QTest::addRow("too long") << QString(200, QChar(0xDF))
+                              << QStringLiteral("Der Name ist zu lang!\nEr darf höchstens 255 Zeichen umfassen; "
+                                                "Umlaute und andere Sonderzeichen zählen dabei doppelt oder "
+                                                "dreifach.");
+}
+
+void TestGuiLogin::nameTheFilesCannotHoldRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    LoginFixture f;
+    QObject scope; // a confirmation window that should not open is cancelled
+    whenModal<frmNewPassword>(&scope, [](frmNewPassword *dlg) { dlg->cmdButton[1]->click(); });
+    FRMLogin login(&f.main, &f.main);
+    login.Form_Load();
+    login.show();
+    login.cmbUser->setEditText(name);
+    login.txtPassword->setText(QStringLiteral("x"));
+    f.env.prompter.expectMessage(message);
+    login.cmdOK->click();
+    WENDREL_VERIFY_CLEAN(f.env);
+    QCOMPARE(f.env.prompter.messages.size(), 1);
+    QCOMPARE(f.env.prompter.messages[0].text, message);
+    QCOMPARE(f.env.prompter.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(Users_Count(), 3);
+    QVERIFY(login.isVisible());
+}
+
 void TestGuiLogin::quitAnsweredNo()
 {
     LoginFixture f;
@@ -370,7 +412,20 @@ void TestGuiLogin::deleteAccount()
                                QStringLiteral("klein"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden "
                                                 "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt."));
+    // While the note waits for OK the store must already be complete: a kill then
+    // leaves the deletion done and no account without a name.
+    QByteArray storeAtNote;
+    f.env.prompter.onMessage = [&](const MsgRequest &) { storeAtNote = readBytes(f.env.configFile()); };
     QVERIFY(f.main.settingsPage()->User_Delete());
+    f.env.prompter.onMessage = nullptr;
+    {
+        writeBytes(f.env.root() + QStringLiteral("/atnote.ini"), storeAtNote);
+        QSettings atNote(f.env.root() + QStringLiteral("/atnote.ini"), QSettings::IniFormat);
+        QCOMPARE(atNote.value(QStringLiteral("Users/Count")).toString(), QStringLiteral("2"));
+        QCOMPARE(atNote.value(QStringLiteral("Users/User#1.Name")).toString(), QStringLiteral("Anna"));
+        QCOMPARE(atNote.value(QStringLiteral("Users/User#2.Name")).toString(), QStringLiteral("Bert"));
+        QVERIFY(!atNote.contains(QStringLiteral("Users/User#3.Name")));
+    }
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(Users_Count(), 2);
     QCOMPARE(Users[2].name, QStringLiteral("Bert"));
@@ -383,6 +438,41 @@ void TestGuiLogin::deleteAccount()
     FRMLogin login(&f.main, &f.main);
     login.Form_Load();
     QCOMPARE(login.cmbUser->currentText(), QStringLiteral("Bert"));
+}
+
+void TestGuiLogin::accountWithoutFolderCanBeDeleted()
+{
+    // A stored account whose folder cannot be made (its name is longer than a folder
+    // name may be): the login reports it without ending the program and goes on, so
+    // that the account can be deleted.
+    LoginFixture f;
+    const QString longName = QString(300, QLatin1Char('L'));
+    Account_Create(longName, QStringLiteral("lang1"), 0);
+    Users[4].isNew = false;
+    Settings_Save();
+    FRMLogin login(&f.main, &f.main);
+    login.Form_Load();
+    login.show();
+    login.cmbUser->setEditText(longName);
+    login.txtPassword->setText(QStringLiteral("lang1"));
+    login.cmdOK->click();
+    QCOMPARE(f.env.reports.size(), 1);
+    QVERIFY(!f.env.reports[0].fatal);
+    QVERIFY(f.env.reports[0].entry.contains(QStringLiteral("Kann Benutzerverzeichnis nicht erstellen!")));
+    f.env.reports.clear();
+    QCOMPARE(f.env.programEnds, 0);
+    QVERIFY(!login.isVisible());
+    QCOMPARE(AppState.userIndex, 4);
+
+    f.env.prompter.expectInput(QStringLiteral("Wollen Sie Ihr Benutzerkonto wirklich löschen?"),
+                               QStringLiteral("lang1"));
+    f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!"));
+    QVERIFY(f.main.User_Delete());
+    WENDREL_VERIFY_CLEAN(f.env);
+    QCOMPARE(Users_Count(), 3);
+    QSettings s(f.env.configFile(), QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("Users/Count")).toString(), QStringLiteral("3"));
+    QVERIFY(!readBytes(f.env.configFile()).contains(longName.toUtf8()));
 }
 
 QTEST_MAIN(TestGuiLogin)

@@ -79,6 +79,9 @@ void TestAccounts::loginCheck_data()
     QTest::addRow("only blanks") << "   "
                                  << "pw" << invalid << 0;
     QTest::addRow("control character") << QStringLiteral("a\tb") << "pw" << invalid << 0;
+    QTest::addRow("outside Windows-1252") << QStringLiteral("Łukasz") << "pw" << invalid << 0;
+    QTest::addRow("256 bytes") << QString(128, QChar(0xF6)) << "pw" << invalid << 0;
+    QTest::addRow("255 bytes") << QString(255, QLatin1Char('z')) << "pw" << fresh << 0;
 }
 
 void TestAccounts::loginCheck()
@@ -194,7 +197,10 @@ void TestAccounts::deleteMiddleAccountMovesLaterOnesDown()
     Users[3].savePassword = 1;
     Settings_Save();
 
+    const QByteArray before = readBytes(env.configFile());
     QVERIFY(Account_Delete(2));
+    // The store is written once, by the save that follows, never key by key.
+    QCOMPARE(readBytes(env.configFile()), before);
     Settings_Save();
     QCOMPARE(Users_Count(), 2);
     QCOMPARE(Users[2].name, QStringLiteral("C"));
@@ -259,9 +265,23 @@ void TestAccounts::createDirMakesFoldersAndReportsFailure()
     AppState.userIndex = 2;
     QVERIFY(writeBytes(AppInfo.usersDir + QStringLiteral("/Emil"), "x"));
     QVERIFY(!Users_CreateDir());
-    QVERIFY(!env.reports.isEmpty());
-    QVERIFY(env.reports.last().fatal);
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(!env.reports.last().fatal);
+    QCOMPARE(env.programEnds, 0);
     QVERIFY(env.reports.last().entry.contains(QStringLiteral("FRMLogin_Users_CreateDir()")));
+    env.reports.clear();
+
+    // A stored name too long for a folder: one report that names the cause, not fatal.
+    Users.push_back(makeUser(QString(300, QLatin1Char('l')), QStringLiteral("pw"), 10));
+    AppState.userIndex = 3;
+    QVERIFY(!Users_CreateDir());
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(!env.reports.last().fatal);
+    QCOMPARE(env.programEnds, 0);
+    QVERIFY2(env.reports.last().entry.contains(QStringLiteral("Der Dateiname ist zu lang")),
+             qPrintable(env.reports.last().entry));
+    env.reports.clear();
+    WENDREL_VERIFY_CLEAN(env);
 }
 
 QTEST_GUILESS_MAIN(TestAccounts)
