@@ -509,11 +509,7 @@ void frmStudyMain::Study_AllRightOutPut()
 {
     TXTTrans->setEnabled(false);
     picKeys->hide();
-    LBLCard[1]->setText(Study_TranslationText());
-    const StudyVoc &voc = Study_CurrentVoc();
-    if (!voc.Pronun.isEmpty())
-        Study_PronunPrintOut(voc.Pronun);
-    Study_NotesPrintOut();
+    showAnswer();
     showPicture(IMGResult, kTick);
     IMGResult->setAccessibleName(QStringLiteral("Richtig"));
     StudyVerdict verdict = StudyVerdict::Right;
@@ -533,11 +529,7 @@ void frmStudyMain::Study_IsMissingOutPut(const QString &IsMissing)
     picKeys->hide();
     TXTTrans->setText(TXTTrans->text() + QStringLiteral("   + [") + IsMissing + QLatin1Char(']'));
     TXTTrans->setEnabled(false);
-    LBLCard[1]->setText(Study_TranslationText());
-    const StudyVoc &voc = Study_CurrentVoc();
-    if (!voc.Pronun.isEmpty())
-        Study_PronunPrintOut(voc.Pronun);
-    Study_NotesPrintOut();
+    showAnswer();
     showPicture(IMGResult, kCross);
     IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
     Study_VocAddToRepeat(StudyRun.CurrentIndex);
@@ -552,16 +544,21 @@ void frmStudyMain::Study_MistakeOutPut(const QString &Mistake)
     TXTTrans->setText(Mistake);
     TXTTrans->setEnabled(false);
     picKeys->hide();
-    LBLCard[1]->setText(Study_TranslationText());
-    const StudyVoc &voc = Study_CurrentVoc();
-    if (!voc.Pronun.isEmpty())
-        Study_PronunPrintOut(voc.Pronun);
-    Study_NotesPrintOut();
+    showAnswer();
     showPicture(IMGResult, kCross);
     IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
     Study_VocAddToRepeat(StudyRun.CurrentIndex);
     Status_PrintOut(
         Study_VerdictLine(StudyVerdict::Wrong, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 1);
+}
+
+void frmStudyMain::showAnswer()
+{
+    LBLCard[1]->setText(Study_TranslationText());
+    const StudyVoc &voc = Study_CurrentVoc();
+    if (!voc.Pronun.isEmpty())
+        Study_PronunPrintOut(voc.Pronun);
+    Study_NotesPrintOut();
 }
 
 void frmStudyMain::Study_PronunPrintOut(const QString &PronunTXT)

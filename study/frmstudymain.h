@@ -115,6 +115,8 @@ private:
     void continueLearning();
     void TimerStudy_Timer();
     void TimerRemark_Timer();
+    // After a verdict: the translation, the pronunciation and the note.
+    void showAnswer();
     void showReview();
     // The run is over: the window closes without recording anything more.
     void endRun();
