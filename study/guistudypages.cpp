@@ -1,6 +1,11 @@
 #include "study/guistudypages.h"
 
+#include "base/fileutil.h"
+#include "base/prompter.h"
 #include "base/records.h"
+#include "lessonfiles/unitfile.h"
+#include "optionsets/frmoptionhandler.h"
+#include "study/frmstudymain.h"
 #include "study/studysettings.h"
 
 #include <QCheckBox>
@@ -20,6 +25,24 @@ const QStringList kDisplayCaptions { QStringLiteral("Alle"), QStringLiteral("Nur
                                      QStringLiteral("Zufällige Bedeutung") };
 const QStringList kOrderCaptions { QStringLiteral("Zufällig (empfohlen)"), QStringLiteral("Fest vorgegebene") };
 const QString kSubItemsFollow = QStringLiteral("Nebenvokabeln immer folgend auf Hauptvokabel");
+const QString kCustomSet = QStringLiteral("<Benutzerdefiniert>");
+const QString kStandardSet = QStringLiteral("<Standard>");
+
+// Keeps the main window disabled for the span of a run, however the run ends.
+class MainWindowDisabled {
+public:
+    explicit MainWindowDisabled(QWidget *w)
+        : m_w(w)
+    {
+        m_w->setEnabled(false);
+    }
+    ~MainWindowDisabled() { m_w->setEnabled(true); }
+    MainWindowDisabled(const MainWindowDisabled &) = delete;
+    MainWindowDisabled &operator=(const MainWindowDisabled &) = delete;
+
+private:
+    QWidget *m_w;
+};
 
 } // namespace
 
@@ -29,6 +52,7 @@ StudyPage::StudyPage(const QString &caption, int mode, PageHost *host, QWidget *
     : MainPage(caption, mode - 1, host, parent)
     , m_mode(mode)
     , m_sets(mode == 3 ? 0 : 1)
+    , m_kind(OptionSet_KindOfMode(mode))
 {
 }
 
@@ -52,11 +76,10 @@ bool StudyPage::runCommand(int index)
     const bool manage = (m_mode == 3 && index == 8) || (m_mode == 2 && index == 11);
     if (start) {
         // A run keeps the main window disabled so that no handler runs twice meanwhile.
-        window()->setEnabled(false);
+        MainWindowDisabled disabled(window());
         AppState.loadPurpose = 3;
-        notYetAvailable(m_mode == 3 ? QStringLiteral("Abfrage starten") : QStringLiteral("Lernen starten"));
+        Study_ProcessBegin();
         AppState.loadPurpose = 0;
-        window()->setEnabled(true);
     } else if (choose) {
         AppState.study.UnitPath.clear();
         AppState.loadPurpose = m_mode == 3 ? 3 : 4;
@@ -64,26 +87,118 @@ bool StudyPage::runCommand(int index)
         AppState.loadPurpose = 0;
         Settings_ShowSelectedUnit();
     } else if (manage) {
-        notYetAvailable(QStringLiteral("Optionssätze verwalten"));
+        openOptionHandler(false);
     } else {
-        notYetAvailable(QStringLiteral("Optionssatz speichern"));
+        openOptionHandler(true);
     }
     return false;
+}
+
+bool StudyPage::Study_ProcessBegin()
+{
+    const TestUnit unit = m_mode == 3 ? TestUnits.front() : LearnUnit;
+    if (unit.Path.isEmpty())
+        return false;
+    if (m_mode == 3)
+        AppState.study.UnitIndex = 0;
+    AppState.study.UnitPath = Path_GetUserRelative(unit.Path);
+    if (!File_Exists(unit.Path)) {
+        // Deleted or renamed since it was chosen: nothing is run and nothing recorded.
+        MsgBox(Study_MissingUnitMessage(AppState.study.UnitPath), MsgButtons::OK, MsgIcon::Critical);
+        return false;
+    }
+    // The purpose of the load decides where the reader puts the unit's header.
+    const int purpose = AppState.loadPurpose;
+    AppState.loadPurpose = m_mode == 3 ? 3 : 4;
+    const UnitLoad loaded = Files_LoadUnit(unit.Path);
+    AppState.loadPurpose = purpose;
+    if (loaded != UnitLoad::Loaded)
+        return false;
+    Study_GetSettings();
+    frmStudyMain_Run();
+    return true;
+}
+
+void StudyPage::openOptionHandler(bool save)
+{
+    QComboBox *list = cmbOptionSheets[size_t(m_sets)];
+    const QString shown = list->currentText();
+    QString saved;
+    if (save)
+        saved = OptionHandler_LoadSave(m_kind, optionSetLine());
+    else
+        OptionHandler_LoadManager(m_kind);
+    // After saving the list shows the saved set; after managing, the set shown before
+    // (or "<Benutzerdefiniert>" when it was deleted, the controls unchanged).
+    if (save && saved.isEmpty())
+        return;
+    m_settingControls = true;
+    General_OptionSheetsLoadList(save ? saved : shown);
+    m_settingControls = false;
 }
 
 void StudyPage::General_OptionSheetsLoadList(const QString &selectText)
 {
     QComboBox *list = cmbOptionSheets[size_t(m_sets)];
+    m_fillingList = true;
     list->clear();
-    list->addItem(QStringLiteral("<Benutzerdefiniert>"));
-    list->addItem(QStringLiteral("<Standard>"));
-    const int at = list->findText(selectText);
+    list->addItem(kCustomSet);
+    list->addItem(kStandardSet);
+    list->addItems(OptionSet_Names(m_kind));
+    commands().at(m_mode == 3 ? 5 : 12)->setEnabled(false);
+    const int at = list->findText(OptionSet_NameOf(selectText, m_kind), Qt::MatchExactly | Qt::MatchCaseSensitive);
     list->setCurrentIndex(at >= 0 ? at : 0);
+    m_fillingList = false;
+    cmbOptionSheets_Click();
+}
+
+void StudyPage::cmbOptionSheets_Click()
+{
+    QComboBox *list = cmbOptionSheets[size_t(m_sets)];
+    commands().at(m_mode == 3 ? 5 : 12)->setEnabled(list->currentText() != kStandardSet);
+    General_OptionSheetsLoad();
+}
+
+void StudyPage::General_OptionSheetsLoad()
+{
+    QComboBox *list = cmbOptionSheets[size_t(m_sets)];
+    const QString name = list->currentText();
+    if (name == kCustomSet || m_settingControls)
+        return;
+    m_settingControls = true;
+    if (name == kStandardSet) {
+        setStandardOptions();
+    } else {
+        QString details;
+        if (!loadOptionSet(OptionSet_Path(m_kind, name), &details)) {
+            OptionSets_ReportLoadFailure(details);
+            setStandardOptions();
+            m_fillingList = true;
+            list->setCurrentIndex(1);
+            m_fillingList = false;
+            commands().at(m_mode == 3 ? 5 : 12)->setEnabled(false);
+        }
+    }
+    m_settingControls = false;
+}
+
+void StudyPage::optionChanged()
+{
+    applyDependencies();
+    OptionSheets_GetRightListItem();
+}
+
+void StudyPage::watchControls(const std::vector<QAbstractButton *> &buttons, const std::vector<QSlider *> &sliders)
+{
+    for (QAbstractButton *b : buttons)
+        connect(b, &QAbstractButton::toggled, this, [this] { optionChanged(); });
+    for (QSlider *s : sliders)
+        connect(s, &QSlider::valueChanged, this, [this] { optionChanged(); });
 }
 
 void StudyPage::OptionSheets_GetRightListItem()
 {
-    if (AppState.mode == m_mode)
+    if (AppState.mode == m_mode && !m_settingControls)
         cmbOptionSheets[size_t(m_sets)]->setCurrentIndex(0);
 }
 
@@ -93,6 +208,10 @@ void StudyPage::buildOptionSetBox(int y, int manage, int save)
     QComboBox *list = new QComboBox(sets);
     list->setGeometry(12, 22, 129, 23);
     cmbOptionSheets[size_t(m_sets)] = list;
+    connect(list, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_fillingList)
+            cmbOptionSheets_Click();
+    });
     addCommand(manage, Page_Button(sets, QStringLiteral("&Verwalten..."), 148, 21, 80, 25));
     addCommand(save, Page_Button(sets, QStringLiteral("&Speichern..."), 234, 21, 80, 25))->setEnabled(false);
 }
@@ -138,8 +257,7 @@ LearningPage::LearningPage(PageHost *host, QWidget *parent)
     auto display = Page_OptionFrame(this, QStringLiteral("Vokabelanzeige"), 8, 176, 75, kDisplayCaptions);
     std::copy(display.begin(), display.end(), OPTOption2.begin() + 2);
     QGroupBox *orderFrame = nullptr;
-    auto order
-        = Page_OptionFrame(this, QStringLiteral("Vokabelreihenfolge"), 8, 258, 75, kOrderCaptions, &orderFrame);
+    auto order = Page_OptionFrame(this, QStringLiteral("Vokabelreihenfolge"), 8, 258, 75, kOrderCaptions, &orderFrame);
     OPTOption2[5] = order[0];
     OPTOption2[6] = order[1];
     chkCheck2[1] = Page_Check(orderFrame, kSubItemsFollow, 12, 54);
@@ -165,10 +283,12 @@ LearningPage::LearningPage(PageHost *host, QWidget *parent)
     buildStartButton(10);
     showSliderValue(Slider[2], lblLabel[4], QStringLiteral(" (Sek.)"));
 
-    for (int i : { 1, 4 }) {
+    for (int i : { 1, 4 })
         chkCheck2[size_t(i)]->setObjectName(QStringLiteral("chkCheck2_%1").arg(i));
-        connect(chkCheck2[size_t(i)], &QCheckBox::stateChanged, this, [this] { OptionSheets_GetRightListItem(); });
-    }
+    std::vector<QAbstractButton *> buttons(OPTOption2.begin(), OPTOption2.end());
+    buttons.push_back(chkCheck2[1]);
+    buttons.push_back(chkCheck2[4]);
+    watchControls(buttons, { Slider[2] });
 }
 
 void LearningPage::Settings_ShowSelectedUnit()
@@ -177,6 +297,64 @@ void LearningPage::Settings_ShowSelectedUnit()
         return;
     lblLabel[3]->setText(LearnUnit_DisplayText());
     commands().at(10)->setEnabled(!LearnUnit.Path.isEmpty());
+}
+
+void LearningPage::Study_GetSettings()
+{
+    Study_SettingsFromLearnPane(paneOptions(), AppState.study);
+}
+
+LearnPaneOptions LearningPage::paneOptions() const
+{
+    LearnPaneOptions o;
+    for (size_t i = 0; i < OPTOption2.size(); ++i)
+        o.OPTOption2[i] = OPTOption2[i]->isChecked();
+    o.subItemsFollowMain = chkCheck2[1]->isChecked() ? 1 : 0;
+    o.showUserIntro = chkCheck2[4]->isChecked() ? 1 : 0;
+    o.displayTime = Slider[2]->value();
+    return o;
+}
+
+void LearningPage::setPaneOptions(const LearnPaneOptions &o)
+{
+    // Only selected option buttons are set: one of a group clears the others, and a set
+    // file may name two of a group as selected (the later one wins, as on the page).
+    for (size_t i = 0; i < OPTOption2.size(); ++i) {
+        if (o.OPTOption2[i])
+            OPTOption2[i]->setChecked(true);
+    }
+    chkCheck2[1]->setChecked(o.subItemsFollowMain != 0);
+    chkCheck2[4]->setChecked(o.showUserIntro != 0);
+    Slider[2]->setValue(o.displayTime);
+    applyDependencies();
+}
+
+QByteArray LearningPage::optionSetLine() const
+{
+    return OptionSet_LearnLine(paneOptions());
+}
+
+void LearningPage::setStandardOptions()
+{
+    setPaneOptions(LearnPaneOptions());
+}
+
+bool LearningPage::loadOptionSet(const QString &path, QString *details)
+{
+    LearnPaneOptions o;
+    if (!OptionSet_ReadLearn(path, &o, details))
+        return false;
+    setPaneOptions(o);
+    return true;
+}
+
+void LearningPage::applyDependencies()
+{
+    // Fixed order keeps secondary entries behind their main entry anyway.
+    chkCheck2[1]->setEnabled(OPTOption2[5]->isChecked());
+    if (OPTOption2[6]->isChecked())
+        chkCheck2[1]->setChecked(true);
+    Slider[2]->setEnabled(OPTOption2[7]->isChecked());
 }
 
 // ---- Test page -------------------------------------------------------------------------
@@ -201,8 +379,7 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     auto display = Page_OptionFrame(this, QStringLiteral("Vokabelanzeige"), 8, 216, 75, kDisplayCaptions);
     std::copy(display.begin(), display.end(), OPTOption.begin() + 2);
     QGroupBox *orderFrame = nullptr;
-    auto order
-        = Page_OptionFrame(this, QStringLiteral("Vokabelreihenfolge"), 8, 298, 75, kOrderCaptions, &orderFrame);
+    auto order = Page_OptionFrame(this, QStringLiteral("Vokabelreihenfolge"), 8, 298, 75, kOrderCaptions, &orderFrame);
     OPTOption[7] = order[0];
     OPTOption[6] = order[1];
     chkCheck[0] = Page_Check(orderFrame, kSubItemsFollow, 12, 54);
@@ -245,6 +422,13 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     buildStartButton(6);
     showSliderValue(Slider[0], lblLabel[0], QStringLiteral(" %"));
     showSliderValue(Slider[1], lblLabel[2], QStringLiteral(" (Sek.)"));
+    for (size_t i = 0; i < chkCheck.size(); ++i)
+        chkCheck[i]->setObjectName(QStringLiteral("chkCheck_%1").arg(i));
+    for (size_t i = 0; i < OPTOption.size(); ++i)
+        OPTOption[i]->setObjectName(QStringLiteral("OPTOption_%1").arg(i));
+    std::vector<QAbstractButton *> buttons(OPTOption.begin(), OPTOption.end());
+    buttons.insert(buttons.end(), chkCheck.begin(), chkCheck.end());
+    watchControls(buttons, { Slider[0], Slider[1] });
 }
 
 void TestPage::Settings_ShowSelectedUnit()
@@ -271,4 +455,62 @@ bool TestPage::runCommand(int index)
     commands().at(19)->setEnabled(false);
     Settings_ShowSelectedUnit();
     return false;
+}
+
+void TestPage::Study_GetSettings()
+{
+    Study_SettingsFromTestPane(paneOptions(), AppState.study);
+}
+
+TestPaneOptions TestPage::paneOptions() const
+{
+    TestPaneOptions o;
+    for (size_t i = 0; i < OPTOption.size(); ++i)
+        o.OPTOption[i] = OPTOption[i]->isChecked();
+    for (size_t i = 0; i < chkCheck.size(); ++i)
+        o.chkCheck[i] = chkCheck[i]->isChecked() ? 1 : 0;
+    o.tolerance = Slider[0]->value();
+    o.timeLimit = Slider[1]->value();
+    return o;
+}
+
+void TestPage::setPaneOptions(const TestPaneOptions &o)
+{
+    for (size_t i = 0; i < OPTOption.size(); ++i) {
+        if (o.OPTOption[i])
+            OPTOption[i]->setChecked(true);
+    }
+    for (size_t i = 0; i < chkCheck.size(); ++i)
+        chkCheck[i]->setChecked(o.chkCheck[i] != 0);
+    Slider[0]->setValue(o.tolerance);
+    Slider[1]->setValue(o.timeLimit);
+    applyDependencies();
+}
+
+QByteArray TestPage::optionSetLine() const
+{
+    return OptionSet_TestLine(paneOptions());
+}
+
+void TestPage::setStandardOptions()
+{
+    setPaneOptions(TestPaneOptions());
+}
+
+bool TestPage::loadOptionSet(const QString &path, QString *details)
+{
+    TestPaneOptions o;
+    if (!OptionSet_ReadTest(path, &o, details))
+        return false;
+    setPaneOptions(o);
+    return true;
+}
+
+void TestPage::applyDependencies()
+{
+    Slider[0]->setEnabled(OPTOption[9]->isChecked());
+    chkCheck[0]->setEnabled(OPTOption[7]->isChecked());
+    if (OPTOption[6]->isChecked())
+        chkCheck[0]->setChecked(true);
+    Slider[1]->setEnabled(chkCheck[2]->isChecked());
 }

@@ -9,9 +9,14 @@
 // cmbOptionSheets(1), fraHelp(1) to the learning page. Slots of the other page are null.
 
 #include "base/guipage.h"
+#include "optionsets/optionsetfile.h"
+#include "study/studysettings.h"
 
+#include <QByteArray>
 #include <array>
+#include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -32,10 +37,21 @@ public:
 
     // Shows the chosen unit(s) and enables the buttons that need them.
     virtual void Settings_ShowSelectedUnit() = 0;
-    // Fills the option-set list and selects `selectText` (else the first entry).
+    // Fills the option-set list ("<Benutzerdefiniert>", "<Standard>", the saved sets of
+    // the page's kind) and selects `selectText` (a name, file name or path), else
+    // "<Benutzerdefiniert>"; the selection is then handled like a click into the list.
     void General_OptionSheetsLoadList(const QString &selectText);
+    // Puts the set selected in the list into the page's controls.
+    void General_OptionSheetsLoad();
     // An option was changed by hand: the list shows "<Benutzerdefiniert>".
     void OptionSheets_GetRightListItem();
+
+    // Fills AppState.study from this page's controls.
+    virtual void Study_GetSettings() = 0;
+    // Loads the first unit of a test (a learning unit again, in case it changed on disk)
+    // and runs the study window; returns when the run is over. False when the unit could
+    // not be loaded (the user has been told why).
+    bool Study_ProcessBegin();
 
     std::array<QSlider *, 3> Slider {};
     std::array<QLabel *, 5> lblLabel {};
@@ -43,6 +59,17 @@ public:
     std::array<QGroupBox *, 2> fraHelp {}; // 0 test, 1 learning
 
 protected:
+    // The controls' state as an option set keeps it, and back. Setting the controls runs
+    // their dependencies but leaves the option-set list alone.
+    virtual QByteArray optionSetLine() const = 0;
+    virtual void setStandardOptions() = 0;
+    virtual bool loadOptionSet(const QString &path, QString *details) = 0;
+    // Enables and checks the controls that depend on others.
+    virtual void applyDependencies() = 0;
+    // A settings control changed: dependencies, then "<Benutzerdefiniert>".
+    void optionChanged();
+    // Every option button, check box and slider of the page reports its changes.
+    void watchControls(const std::vector<QAbstractButton *> &buttons, const std::vector<QSlider *> &sliders);
     // The "Optionssatz" box: the list of option sets, "&Verwalten..." (CMDAction
     // `manage`) and "&Speichern..." (CMDAction `save`, disabled until the options differ).
     void buildOptionSetBox(int y, int manage, int save);
@@ -55,6 +82,13 @@ protected:
 
     int m_mode;
     int m_sets; // index of this page's option-set list and help box
+    OptionSetKind m_kind;
+    bool m_settingControls = false; // controls set from a set: the list keeps its entry
+    bool m_fillingList = false;
+
+private:
+    void cmbOptionSheets_Click();
+    void openOptionHandler(bool save);
 };
 
 class LearningPage : public StudyPage {
@@ -62,9 +96,18 @@ class LearningPage : public StudyPage {
 public:
     LearningPage(PageHost *host, QWidget *parent);
     void Settings_ShowSelectedUnit() override;
+    void Study_GetSettings() override;
+    LearnPaneOptions paneOptions() const;
+    void setPaneOptions(const LearnPaneOptions &options);
 
     std::array<QRadioButton *, 9> OPTOption2 {};
     std::array<QCheckBox *, 5> chkCheck2 {}; // 1 and 4 here; 0, 2, 3 on the settings page
+
+protected:
+    QByteArray optionSetLine() const override;
+    void setStandardOptions() override;
+    bool loadOptionSet(const QString &path, QString *details) override;
+    void applyDependencies() override;
 };
 
 class TestPage : public StudyPage {
@@ -73,8 +116,17 @@ public:
     TestPage(PageHost *host, QWidget *parent);
     void Settings_ShowSelectedUnit() override;
     bool runCommand(int index) override;
+    void Study_GetSettings() override;
+    TestPaneOptions paneOptions() const;
+    void setPaneOptions(const TestPaneOptions &options);
 
     std::array<QRadioButton *, 10> OPTOption {};
     std::array<QCheckBox *, 7> chkCheck {};
     std::array<QListWidget *, 1> lstListFiles {};
+
+protected:
+    QByteArray optionSetLine() const override;
+    void setStandardOptions() override;
+    bool loadOptionSet(const QString &path, QString *details) override;
+    void applyDependencies() override;
 };

@@ -48,6 +48,13 @@ QString Study_NoUnitText()
     return QStringLiteral("<keine ausgewählt>");
 }
 
+QString Study_MissingUnitMessage(const QString &relativePath)
+{
+    return QStringLiteral("Die Lektion \"%1\" wurde nicht gefunden. Sie wurde gelöscht, umbenannt oder "
+                          "verschoben.")
+        .arg(relativePath.left(relativePath.size() - 4));
+}
+
 bool TestUnits_IsEmpty()
 {
     return TestUnits.empty() || (TestUnits.size() == 1 && TestUnits.front().Path.isEmpty());

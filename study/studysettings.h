@@ -58,6 +58,8 @@ void Study_GetSettings(const TestPaneOptions &testPane, const LearnPaneOptions &
 
 // Shown in place of a unit name while none is chosen.
 QString Study_NoUnitText();
+// Refusal of a start whose unit (path relative to the users folder) is gone from disk.
+QString Study_MissingUnitMessage(const QString &relativePath);
 
 bool TestUnits_IsEmpty();
 // Appends a unit (absolute path) to the test list.

@@ -3,7 +3,6 @@
 // picture by picture. Usage: QT_QPA_PLATFORM=offscreen wendrel_screenshots <folder>
 
 #include "assistant/frmassist.h"
-#include "lessonfiles/frmconvert.h"
 #include "base/appinfo.h"
 #include "base/frmerror.h"
 #include "shell/frmmain.h"
@@ -13,6 +12,12 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
+#include "lessonfiles/frmconvert.h"
+#include "lessonfiles/unitfile.h"
+#include "optionsets/frmoptionhandler.h"
+#include "study/frmresult.h"
+#include "study/frmstudymain.h"
+#include "study/studyrun.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -20,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,6 +49,120 @@ void save(QWidget *w, const QString &folder, const QString &name)
 {
     QCoreApplication::processEvents();
     w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void key(QWidget *w, int qtKey)
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier,
+                    qtKey == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    QApplication::sendEvent(w, &press);
+}
+
+void answer(frmStudyMain &w, const QString &text)
+{
+    w.TXTTrans->setText(text);
+    key(w.TXTTrans, Qt::Key_Return);
+}
+
+// The study window in each of its states, the review with a chart of several results and
+// the option-set window.
+void studyScreens(QWidget *main, const QString &out)
+{
+    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/Englisch"));
+    UnitProps props;
+    props.Description = QStringLiteral("Verben");
+    props.Created = QStringLiteral("01.07.2002");
+    props.LastTest = QStringLiteral("00.00.0000");
+    const QString unit = AppInfo.usersDir + QStringLiteral("/Anna/Englisch/Verben.wdu");
+    QFile f(unit);
+    f.open(QIODevice::WriteOnly);
+    f.write(Unit_Serialize(
+        { MainVoc { QStringLiteral("to go"),
+                    QStringLiteral("gehen"),
+                    QStringLiteral("gou"),
+                    QStringLiteral("unregelmäßig: went, gone"),
+                    {} },
+          MainVoc { QStringLiteral("brave, bold"), QStringLiteral("tapfer, mutig"), QString(), QString(), {} },
+          MainVoc { QStringLiteral("house"), QStringLiteral("Haus"), QString(), QString(), {} },
+          MainVoc { QStringLiteral("dog"), QStringLiteral("Hund"), QString(), QString(), {} },
+          MainVoc { QStringLiteral("to eat"), QStringLiteral("essen"), QString(), QStringLiteral("# Grundform"), {} } },
+        props, AppInfo.unitFormatVersion));
+    f.close();
+
+    AppState.mode = 3;
+    TestUnits = { TestUnit { unit, false } };
+    AppState.study = StudySettings();
+    AppState.study.OrderMode = 1;
+    AppState.study.TimeLimit = 20;
+    AppState.study.BeepOnMistake = false;
+    AppState.loadPurpose = 3;
+    Files_LoadUnit(unit);
+    AppState.loadPurpose = 0;
+    Users[1].buttonHelpActive = 1;
+
+    frmStudyMain w(main);
+    w.resize(1024, 600);
+    w.show();
+    w.GUI_Initialize();
+    w.Study_Start();
+    w.TimerStudy->stop();
+    save(&w, out, QStringLiteral("study_1_question"));
+    answer(w, QStringLiteral("go"));
+    save(&w, out, QStringLiteral("study_2_right"));
+    key(&w, Qt::Key_Return);
+    w.TimerStudy->stop();
+    answer(w, QStringLiteral("brave"));
+    save(&w, out, QStringLiteral("study_3_partly_right"));
+    key(&w, Qt::Key_Return);
+    w.TimerStudy->stop();
+    answer(w, QStringLiteral("mouse"));
+    save(&w, out, QStringLiteral("study_4_wrong"));
+    key(&w, Qt::Key_Return);
+    w.TimerStudy->stop();
+    key(w.TXTTrans, Qt::Key_F1);
+    save(&w, out, QStringLiteral("study_5_hint"));
+    answer(w, QStringLiteral("dog"));
+    key(&w, Qt::Key_Return);
+    w.TimerStudy->setInterval(1);
+    w.TimerStudy->start();
+    while (w.state() == frmStudyMain::RunState::Asking)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    save(&w, out, QStringLiteral("study_6_timeout"));
+    key(&w, Qt::Key_Return);
+    w.TimerStudy->stop();
+    save(&w, out, QStringLiteral("study_7_repeat"));
+    w.close();
+
+    AppState.tendencies = { TendencyEntry { QStringLiteral("Anna/Englisch/Verben.wdu"),
+                                            { TendencyResult { 60, QStringLiteral("12.07.02 18:00") },
+                                              TendencyResult { 45, QStringLiteral("10.07.02 17:30") },
+                                              TendencyResult { 70, QStringLiteral("08.07.02 19:10") },
+                                              TendencyResult { 30, QStringLiteral("05.07.02 16:45") } } } };
+    AppState.study.UnitPath = QStringLiteral("Anna/Englisch/Verben.wdu");
+    StudyRun.VocCount = 12;
+    StudyRun.RightCount = 9;
+    {
+        frmResult review(QString(), main);
+        review.GUI_PrintResults();
+        review.show();
+        save(&review, out, QStringLiteral("review"));
+    }
+    {
+        frmResult overview(QStringLiteral("1"), main);
+        overview.GUI_PrintResultsWithoutSavingNew(AppState.study.UnitPath);
+        overview.show();
+        save(&overview, out, QStringLiteral("review_overview"));
+    }
+    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/options"));
+    OptionSet_Write(OptionSet_Path(OptionSetKind::Test, QStringLiteral("Schnelltest")), "#TRUE#\r\n");
+    OptionSet_Write(OptionSet_Path(OptionSetKind::Test, QStringLiteral("Prüfung")), "#TRUE#\r\n");
+    for (auto mode : { frmOptionHandler::Mode::Save, frmOptionHandler::Mode::Manage }) {
+        frmOptionHandler handler(mode, OptionSetKind::Test, QByteArray(), main);
+        handler.show();
+        save(&handler, out,
+             mode == frmOptionHandler::Mode::Save ? QStringLiteral("optionsets_save")
+                                                  : QStringLiteral("optionsets_manage"));
+    }
 }
 
 } // namespace
@@ -93,10 +214,12 @@ int main(int argc, char *argv[])
         frmNewPassword dlg(mode, &main);
         dlg.Form_Load();
         dlg.show();
-        save(&dlg, out, mode == frmNewPassword::Change ? QStringLiteral("password_change") : QStringLiteral("password_confirm"));
+        save(&dlg, out,
+             mode == frmNewPassword::Change ? QStringLiteral("password_change") : QStringLiteral("password_confirm"));
     }
     {
-        frmError err(QStringLiteral("Fehler beim Speichern\nFRMMain_Test()\nFehler 5: Zugriff verweigert"), false, &main);
+        frmError err(QStringLiteral("Fehler beim Speichern\nFRMMain_Test()\nFehler 5: Zugriff verweigert"), false,
+                     &main);
         err.show();
         save(&err, out, QStringLiteral("error"));
     }
@@ -151,5 +274,6 @@ int main(int argc, char *argv[])
         }
         Prompter_Install(&prompter);
     }
+    studyScreens(&main, out);
     return 0;
 }

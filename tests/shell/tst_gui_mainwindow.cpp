@@ -398,9 +398,7 @@ void TestGuiMainWindow::missingWorkSaysSo_data()
     QTest::addRow("editor load") << 1 << 2;
     QTest::addRow("editor import") << 1 << 14;
     QTest::addRow("learning load") << 2 << 9;
-    QTest::addRow("learning option sets") << 2 << 11;
     QTest::addRow("test add") << 3 << 7;
-    QTest::addRow("test option sets") << 3 << 8;
     QTest::addRow("font button") << 4 << -1;
 }
 

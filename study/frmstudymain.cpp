@@ -1,0 +1,791 @@
+#include "study/frmstudymain.h"
+
+#include "base/guipictures.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/keys.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "lessonfiles/unitfile.h"
+#include "study/frmresult.h"
+#include "study/gaugebarwidget.h"
+#include "study/studyflow.h"
+#include "study/studyforms.h"
+#include "study/studyprep.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kLightBlue(140, 173, 227);
+
+QFont fontOf(const QString &name, qreal points, bool bold = false, bool italic = false)
+{
+    QFont f(name);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont fontOf(const FontSetting &s, int extra = 0)
+{
+    return fontOf(s.name, qMax(1, s.size + extra), s.bold != 0, s.italic != 0);
+}
+
+QLabel *label(QWidget *parent, const QString &text, int left, int top, int width, int height, const QFont &font,
+              const QColor &color)
+{
+    auto *l = new QLabel(text, parent);
+    placeTwips(l, left, top, width, height);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    return l;
+}
+
+QLabel *picture(QWidget *parent, const QString &resource, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(parent);
+    placeTwips(l, left, top, width, height);
+    l->setProperty("picture", resource);
+    return l;
+}
+
+void showPicture(QLabel *l, const QString &resource)
+{
+    l->setPixmap(resource.isEmpty() ? QPixmap() : Gui_Picture(resource, l->size()));
+}
+
+QFrame *line(QWidget *parent, int x, int y, int w, int h)
+{
+    auto *f = new QFrame(parent);
+    f->setGeometry(x, y, w, h);
+    f->setStyleSheet(QStringLiteral("background: rgb(128,128,128);"));
+    return f;
+}
+
+// A key picture of the key-help bar: the key's name on a light key cap.
+QLabel *keyCap(QWidget *parent, const QString &key, int x)
+{
+    auto *l = new QLabel(key, parent);
+    l->setGeometry(x, 14, 40, 26);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(fontOf(QStringLiteral("Arial"), 8, true));
+    l->setStyleSheet(QStringLiteral("color: black; background: rgb(224,224,224); border: 2px outset rgb(160,160,160);"
+                                    " border-radius: 3px;"));
+    l->setAccessibleName(key);
+    return l;
+}
+
+const QString kTick = QStringLiteral(":/pictures/study_right.svg");
+const QString kCross = QStringLiteral(":/pictures/study_wrong.svg");
+
+} // namespace
+
+frmStudyMain::frmStudyMain(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmStudyMain"));
+    setWindowTitle(QStringLiteral("Harlund's Wendrel"));
+    setModal(true);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("frmStudyMain { background: black; }"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    picBackground = new QWidget(this);
+    picBackground->setObjectName(QStringLiteral("picBackground"));
+    placeTwips(picBackground, 0, 0, 11880, 7320);
+
+    picCard = new QLabel(picBackground);
+    picCard->setObjectName(QStringLiteral("picCard"));
+    placeTwips(picCard, 3480, 420, 8000, 5655);
+    picCard->setPixmap(Gui_Picture(QStringLiteral(":/pictures/study_card.svg"), picCard->size()));
+
+    const QFont cardFont = fontOf(QStringLiteral("Arial"), 14.25);
+    LBLCard[0] = label(picCard, QString(), 300, 240, 6855, 1155, cardFont, Qt::black);
+    LBLCard[1] = label(picCard, QString(), 300, 1440, 6855, 915, cardFont, QColor(0, 128, 0));
+    LBLCard[2] = label(picCard, QString(), 300, 2340, 7455, 375, cardFont, QColor(0, 128, 128));
+    for (int i = 0; i < 2; ++i) {
+        LBLCard[size_t(i)]->setWordWrap(true);
+        LBLCard[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    Line2 = line(picCard, twips(180) - 2, twips(240), 4, twips(2300 - 240));
+    Line1 = line(picCard, twips(180), twips(2820) - 1, twips(7740 - 180), 2);
+
+    TXTTrans = new QLineEdit(picCard);
+    TXTTrans->setObjectName(QStringLiteral("TXTTrans"));
+    placeTwips(TXTTrans, 240, 3060, 6735, 360);
+    TXTTrans->setFont(cardFont);
+    TXTTrans->setFrame(false);
+    TXTTrans->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"
+                                           "QLineEdit:disabled { color: black; }"));
+    // Special characters: the shared input filter of the editor (accent keys, Alt +
+    // keypad codes) is to be installed on TXTTrans here, in this one place, once it
+    // exists in base/; until then the answer box takes the keyboard's own characters.
+
+    IMGResult = picture(picCard, QString(), 7080, 2940, 555, 555);
+    IMGResult->setObjectName(QStringLiteral("IMGResult"));
+    imgRepeat = picture(picCard, QString(), 7200, 240, 555, 555);
+    imgRepeat->setObjectName(QStringLiteral("imgRepeat"));
+    showPicture(imgRepeat, QStringLiteral(":/pictures/study_repeat.svg"));
+    imgRepeat->setAccessibleName(QStringLiteral("Wiederholung"));
+    imgRepeat->hide();
+
+    TXTComment = new QPlainTextEdit(picCard);
+    TXTComment->setObjectName(QStringLiteral("TXTComment"));
+    placeTwips(TXTComment, 960, 3960, 6015, 1335);
+    TXTComment->setReadOnly(true);
+    TXTComment->setFrameShape(QFrame::NoFrame);
+    TXTComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TXTComment->setFont(fontOf(QStringLiteral("Arial"), 9.75));
+    TXTComment->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(224,224,224); color: black; }"));
+    TXTComment->hide();
+    IMGComment = picture(picCard, QString(), 240, 3960, 630, 1320);
+    showPicture(IMGComment, QStringLiteral(":/pictures/study_note.svg"));
+    IMGComment->setAccessibleName(QStringLiteral("Anmerkung"));
+    IMGComment->hide();
+
+    picUserIntro = new QWidget(picCard);
+    picUserIntro->setObjectName(QStringLiteral("picUserIntro"));
+    placeTwips(picUserIntro, 7600, 7600, 7695, 4695);
+    picUserIntro->setAutoFillBackground(true);
+    picUserIntro->setStyleSheet(QStringLiteral("#picUserIntro { background: rgb(213,213,213); }"));
+    lblUserInfo = new QLabel(QStringLiteral("Benutzerhinweise zur aktuellen Lektion"), picUserIntro);
+    lblUserInfo->setGeometry(10, 8, 490, 20);
+    lblUserInfo->setFont(fontOf(QStringLiteral("MS Sans Serif"), 12, true));
+    lblUserInfo->setStyleSheet(QStringLiteral("color: black;"));
+    txtUserInfo = new QPlainTextEdit(picUserIntro);
+    txtUserInfo->setGeometry(10, 32, 493, 238);
+    txtUserInfo->setReadOnly(true);
+    txtUserInfo->setFont(fontOf(QStringLiteral("Arial"), 12));
+    txtUserInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    cmdStart = new QPushButton(QStringLiteral("&Starten"), picUserIntro);
+    cmdStart->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart->setGeometry(403, 278, 100, 27);
+    cmdStart->setDefault(true);
+    cmdStart->setToolTip(QStringLiteral("Startet die Abfrage"));
+    connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+    picUserIntro->hide();
+
+    picKeys = new QWidget(picBackground);
+    picKeys->setObjectName(QStringLiteral("picKeys"));
+    placeTwips(picKeys, 360, 420, 3075, 3615);
+    picKeys->hide();
+    // The panel's 62 character buttons come from the editor's table of special
+    // characters, with the answer box's input filter (see TXTTrans above).
+
+    // Gauges: time (2), progress (0), success (1), each under its label.
+    const QFont gaugeLabelFont = fontOf(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const struct {
+        int index;
+        int top;
+        const char *caption;
+        QColor labelColor;
+        QColor back;
+        QColor bar;
+    } gauges[] = {
+        { 2, 4380, "Zeit", QColor(255, 128, 0), QColor(64, 64, 64), QColor(255, 128, 0) },
+        { 0, 5100, "Fortschritt", QColor(140, 173, 227), QColor(64, 64, 64), GaugeBarWidget::defaultBarColor() },
+        { 1, 5760, "Erfolgsquote", QColor(0, 192, 0), QColor(255, 0, 0), QColor(0, 192, 0) },
+    };
+    for (const auto &g : gauges) {
+        QLabel *l = label(picBackground, QString::fromUtf8(g.caption), 420, g.top - 270, 2895, 255, gaugeLabelFont,
+                          g.labelColor);
+        auto *bar = new GaugeBarWidget(picBackground);
+        bar->setObjectName(QStringLiteral("GaugeBar_%1").arg(g.index));
+        placeTwips(bar, 420, g.top, 2895, 255);
+        bar->setBackColor(g.back);
+        bar->setBarColor(g.bar);
+        bar->setAccessibleName(l->text());
+        lblGaugeBar[size_t(g.index)] = l;
+        GaugeBar[size_t(g.index)] = bar;
+    }
+    lblGaugeBar[2]->hide();
+    GaugeBar[2]->hide();
+
+    lblStatus = label(picBackground, QStringLiteral("<Anweisungen>"), 3180, 6480, 8655, 675,
+                      fontOf(QStringLiteral("Arial"), 12, true), Qt::white);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setWordWrap(true);
+    lblStatus->setTextFormat(Qt::PlainText);
+    m_statusFont = lblStatus->font();
+
+    lblUnitFileName = new QLabel(this);
+    lblUnitFileName->setObjectName(QStringLiteral("lblUnitFileName"));
+    lblUnitFileName->setStyleSheet(QStringLiteral("color: white;"));
+    lblUnitFileName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblUnitFileName->setTextFormat(Qt::PlainText);
+
+    picButtonBar = new QWidget(this);
+    picButtonBar->setObjectName(QStringLiteral("picButtonBar"));
+    placeTwips(picButtonBar, 0, 0, 11880, 795);
+    const QStringList helpTexts { QStringLiteral("Vokabeleingabe akzeptieren, nächste Vokabel"),
+                                  QStringLiteral("Beendet die Abfrage / den Test"),
+                                  QStringLiteral("Vokabelhinweis (gilt als ungewusst)"),
+                                  QStringLiteral("Sonderzeichen-Tastatur  ein/aus") };
+    // Enter, Escape, F1, F2 from left to right, each key picture with its text.
+    const int pictureOf[4] = { 2, 4, 0, 1 };
+    const QStringList keyNames { QStringLiteral("Enter"), QStringLiteral("Esc"), QStringLiteral("F1"),
+                                 QStringLiteral("F2") };
+    for (int i = 0; i < 4; ++i) {
+        const int x = 8 + 198 * i;
+        imgBtnHelp[size_t(pictureOf[i])] = keyCap(picButtonBar, keyNames[i], x);
+        auto *t = new QLabel(helpTexts[i], picButtonBar);
+        t->setGeometry(x + 46, 8, 148, 38);
+        t->setWordWrap(true);
+        t->setFont(fontOf(QStringLiteral("Arial"), 8));
+        t->setStyleSheet(QStringLiteral("color: white;"));
+        lblbtnhelp[size_t(i)] = t;
+    }
+    picButtonBar->hide();
+
+    TimerStudy = new QTimer(this);
+    TimerStudy->setInterval(1000);
+    connect(TimerStudy, &QTimer::timeout, this, [this] { TimerStudy_Timer(); });
+    TimerRemark = new QTimer(this);
+    TimerRemark->setInterval(600);
+    connect(TimerRemark, &QTimer::timeout, this, [this] { TimerRemark_Timer(); });
+
+    // The window sees every key before its controls.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    DeadKeyState = 0;
+    RemarkLoopNo = 0;
+}
+
+bool frmStudyMain::isTest() const
+{
+    return AppState.mode == 3;
+}
+
+QColor frmStudyMain::statusColor() const
+{
+    return lblStatus->palette().color(QPalette::WindowText);
+}
+
+void frmStudyMain::centreLayout()
+{
+    picBackground->move((width() - picBackground->width()) / 2, (height() - picBackground->height()) / 2);
+    lblUnitFileName->setGeometry(width() / 2, twips(60), width() / 2 - twips(60), 18);
+    picButtonBar->move(picBackground->x(), picBackground->y() + picBackground->height() + twips(50));
+}
+
+void frmStudyMain::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centreLayout();
+}
+
+void frmStudyMain::GUI_Initialize()
+{
+    centreLayout();
+    const StudySettings &study = AppState.study;
+    QString path;
+    if (isTest()) {
+        if (study.UnitIndex >= 0 && size_t(study.UnitIndex) < TestUnits.size())
+            path = TestUnits[size_t(study.UnitIndex)].Path;
+    } else {
+        path = LearnUnit.Path;
+    }
+    lblUnitFileName->setText(Study_WindowUnitName(Path_GetUserRelative(path)));
+    picButtonBar->setVisible(User_IsLoggedIn() && CurrentUser().buttonHelpActive == 1);
+
+    const bool test = isTest();
+    for (QWidget *w :
+         std::initializer_list<QWidget *> { LBLCard[2], Line1, TXTTrans, lblGaugeBar[1], GaugeBar[1], lblStatus })
+        w->setVisible(test);
+    lblbtnhelp[0]->setText(test ? QStringLiteral("Vokabeleingabe akzeptieren, nächste Vokabel")
+                                : QStringLiteral("Nächste Vokabel"));
+    lblbtnhelp[1]->setText(test ? QStringLiteral("Abfrage beenden") : QStringLiteral("Lernen beenden"));
+    for (QWidget *w : std::initializer_list<QWidget *> { lblbtnhelp[2], imgBtnHelp[0], lblbtnhelp[3], imgBtnHelp[1] })
+        w->setVisible(test);
+
+    lblGaugeBar[2]->setVisible(study.TimeLimit > 0);
+    GaugeBar[2]->setVisible(study.TimeLimit > 0);
+    KeysTableIsLoaded = false;
+    Status_PrintOut(QString(), 0, 0);
+}
+
+void frmStudyMain::Study_Start()
+{
+    Study_RunReset();
+    imgRepeat->hide();
+    Study_StatsRefresh();
+    Settings_SetFont();
+    const StudySettings &study = AppState.study;
+    if (!study.Props.Intro.isEmpty() && study.ShowUserIntro) {
+        Study_ClearScreen();
+        TXTTrans->setEnabled(false);
+        picUserIntro->move(twips(150), twips(180));
+        picUserIntro->show();
+        txtUserInfo->setPlainText(study.Props.Intro);
+        m_state = RunState::Notes;
+        cmdStart->setFocus();
+        return;
+    }
+    Study_GoToNextVoc(-1);
+}
+
+void frmStudyMain::cmdStart_Click()
+{
+    if (m_state != RunState::Notes)
+        return;
+    picUserIntro->move(twips(7600), twips(7600));
+    picUserIntro->hide();
+    TXTTrans->setEnabled(true);
+    Study_GoToNextVoc(-1);
+}
+
+void frmStudyMain::Study_GoToNextVoc(int VocIndex)
+{
+    StudyRun.CurrentIndex = VocIndex == -1 ? StudyRun.CurrentIndex + 1 : VocIndex;
+    Study_ClearScreen();
+    UserGotHelp = false;
+    const StudyVoc &voc = Study_CurrentVoc();
+    const int direction = AppState.study.Direction;
+    Study_QuestionFormsGetAll(Study_QuestionField(voc, direction));
+    if (!Study_AnwserFormsGetAll(Study_AnswerField(voc, direction))) {
+        MsgBox(Study_NoVocsMessage(), MsgButtons::OK, MsgIcon::Information);
+        endRun();
+        return;
+    }
+    m_state = isTest() ? RunState::Asking : RunState::Showing;
+    Study_QuestionFormPrintAccToSettings();
+    if (!isTest())
+        Study_ShowVocTranslation();
+}
+
+void frmStudyMain::Study_ClearScreen()
+{
+    IMGResult->setPixmap(QPixmap());
+    IMGResult->setAccessibleName(QString());
+    LBLCard[1]->clear();
+    LBLCard[2]->clear();
+    picKeys->setVisible(KeysTableIsLoaded);
+    TXTTrans->clear();
+    TXTTrans->setEnabled(true);
+    TXTComment->clear();
+    TXTComment->hide();
+    if (AppState.study.TimeLimit > 0) {
+        lblGaugeBar[2]->show();
+        GaugeBar[2]->show();
+        GaugeBar[2]->setValue(0);
+    }
+    IMGComment->hide();
+    Status_PrintOut(QString(), 0, 0);
+}
+
+void frmStudyMain::Study_QuestionFormPrintAccToSettings()
+{
+    LBLCard[0]->setText(Study_QuestionText());
+    if (AppState.study.TimeLimit > 0) {
+        StudyRun.TimeIsUp = false;
+        StudyRun.SecondsLeft = AppState.study.TimeLimit;
+        TimerStudy->start();
+    }
+    if (!isTest())
+        return;
+    TXTTrans->setFocus();
+    const QString remark = Study_CurrentVoc().Remark;
+    if (Study_HasQuestionRemark(remark)) {
+        Status_PrintOut(Study_QuestionRemark(remark), 4, 3);
+        RemarkLoopNo = 0;
+        TimerRemark->start();
+        return;
+    }
+    const QString instruction = Study_InstructionText();
+    if (!instruction.isEmpty())
+        Status_PrintOut(instruction, 2, 3);
+}
+
+void frmStudyMain::Study_RepeatUnknownVocs()
+{
+    const int index = Study_RepeatNext();
+    imgRepeat->show();
+    if (index >= 0)
+        Study_GoToNextVoc(index);
+}
+
+// ---- Status line -----------------------------------------------------------------------
+
+void frmStudyMain::Status_PrintOut(const QString &text, int FontType, int MSGColor)
+{
+    const FontSetting &setting = FontType >= 1 && FontType <= 4 && User_IsLoggedIn()
+        ? CurrentUser().fonts[size_t(FontType - 1)]
+        : StandardFont;
+    m_statusFont = fontOf(setting.name.isEmpty() ? StandardFont : setting, 2);
+    lblStatus->setText(text);
+    const QColor color = MSGColor == 1 ? kRed : MSGColor == 2 ? kGreen : MSGColor == 3 ? kLightBlue : QColor(Qt::white);
+    setStatusLook(color, m_statusFont.bold());
+}
+
+void frmStudyMain::setStatusLook(const QColor &color, bool bold)
+{
+    QFont f = m_statusFont;
+    f.setBold(bold);
+    lblStatus->setFont(f);
+    QPalette p = lblStatus->palette();
+    p.setColor(QPalette::WindowText, color);
+    lblStatus->setPalette(p);
+    lblStatus->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+}
+
+void frmStudyMain::TimerRemark_Timer()
+{
+    ++RemarkLoopNo;
+    const bool nowWhite = statusColor() == kLightBlue;
+    const bool remarkBold = User_IsLoggedIn() && CurrentUser().fonts[Remark].bold != 0;
+    // White phases show the other weight, light-blue phases the remark font's own.
+    setStatusLook(nowWhite ? QColor(Qt::white) : kLightBlue, nowWhite ? !remarkBold : remarkBold);
+    if (RemarkLoopNo >= 4) {
+        RemarkLoopNo = 0;
+        TimerRemark->stop();
+    }
+}
+
+void frmStudyMain::TimerStudy_Timer()
+{
+    StudyRunRecord &run = StudyRun;
+    if (run.SecondsLeft != 1) {
+        --run.SecondsLeft;
+        GaugeBar[2]->setValue(Study_TimeGaugeValue(AppState.study.TimeLimit, run.SecondsLeft));
+        return;
+    }
+    GaugeBar[2]->setValue(100);
+    run.TimeIsUp = true;
+    TimerStudy->stop();
+    // The answer as typed so far is judged; a learning run moves on.
+    if (isTest())
+        TXTTrans_Enter();
+    else
+        continueLearning();
+}
+
+void frmStudyMain::stopTimers()
+{
+    TimerStudy->stop();
+    TimerRemark->stop();
+}
+
+// ---- Verdicts --------------------------------------------------------------------------
+
+void frmStudyMain::TXTTrans_Enter()
+{
+    if (m_state != RunState::Asking || !TXTTrans->isEnabled())
+        return;
+    // Both timers stop first, so a time-out can never judge the entry a second time.
+    stopTimers();
+    m_state = RunState::Verdict;
+    const CheckResult result = Study_CheckInput(TXTTrans->text());
+    switch (result.verdict) {
+    case CheckVerdict::AllRight:
+        Study_AllRightOutPut();
+        break;
+    case CheckVerdict::Missing:
+        Study_IsMissingOutPut(result.text);
+        break;
+    case CheckVerdict::Wrong:
+        Study_MistakeOutPut(result.text);
+        break;
+    }
+    Study_StatsRefresh();
+    setFocus();
+}
+
+void frmStudyMain::Study_AllRightOutPut()
+{
+    TXTTrans->setEnabled(false);
+    picKeys->hide();
+    showAnswer();
+    showPicture(IMGResult, kTick);
+    IMGResult->setAccessibleName(QStringLiteral("Richtig"));
+    StudyVerdict verdict = StudyVerdict::Right;
+    if (UserGotHelp) {
+        Study_VocAddToRepeat(StudyRun.CurrentIndex);
+        verdict = StudyVerdict::RightWithHelp;
+    } else if (!StudyRun.IsRepeating) {
+        ++StudyRun.RightCount;
+    }
+    Status_PrintOut(Study_VerdictLine(verdict, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 2);
+}
+
+void frmStudyMain::Study_IsMissingOutPut(const QString &IsMissing)
+{
+    if (AppState.study.BeepOnMistake)
+        Beep();
+    picKeys->hide();
+    TXTTrans->setText(TXTTrans->text() + QStringLiteral("   + [") + IsMissing + QLatin1Char(']'));
+    TXTTrans->setEnabled(false);
+    showAnswer();
+    showPicture(IMGResult, kCross);
+    IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
+    Study_VocAddToRepeat(StudyRun.CurrentIndex);
+    Status_PrintOut(
+        Study_VerdictLine(StudyVerdict::Missing, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 1);
+}
+
+void frmStudyMain::Study_MistakeOutPut(const QString &Mistake)
+{
+    if (AppState.study.BeepOnMistake)
+        Beep();
+    TXTTrans->setText(Mistake);
+    TXTTrans->setEnabled(false);
+    picKeys->hide();
+    showAnswer();
+    showPicture(IMGResult, kCross);
+    IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
+    Study_VocAddToRepeat(StudyRun.CurrentIndex);
+    Status_PrintOut(
+        Study_VerdictLine(StudyVerdict::Wrong, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 1);
+}
+
+void frmStudyMain::showAnswer()
+{
+    LBLCard[1]->setText(Study_TranslationText());
+    const StudyVoc &voc = Study_CurrentVoc();
+    if (!voc.Pronun.isEmpty())
+        Study_PronunPrintOut(voc.Pronun);
+    Study_NotesPrintOut();
+}
+
+void frmStudyMain::Study_PronunPrintOut(const QString &PronunTXT)
+{
+    const QString font = User_IsLoggedIn() ? CurrentUser().fonts[Pronun].name : StandardFont.name;
+    LBLCard[2]->setText(Study_PronunText(PronunTXT, font, StandardFont.name));
+}
+
+void frmStudyMain::Study_NotesPrintOut()
+{
+    const QString remark = Study_CurrentVoc().Remark;
+    if (remark.isEmpty())
+        return;
+    const QString note = Study_NoteText(remark);
+    TXTComment->setPlainText(note);
+    TXTComment->setVisible(!note.trimmed().isEmpty());
+    IMGComment->setVisible(TXTComment->isVisibleTo(picCard));
+}
+
+void frmStudyMain::Study_ShowVocTranslation()
+{
+    LBLCard[1]->setText(Study_TranslationText());
+    const StudyVoc &voc = Study_CurrentVoc();
+    if (!voc.Pronun.isEmpty())
+        Study_PronunPrintOut(voc.Pronun);
+    LBLCard[2]->setVisible(!LBLCard[2]->text().isEmpty());
+    if (voc.Remark.isEmpty())
+        return;
+    const QString comment = Study_LearnCommentText(voc.Remark);
+    TXTComment->setPlainText(comment);
+    TXTComment->setVisible(!comment.trimmed().isEmpty());
+    IMGComment->setVisible(TXTComment->isVisibleTo(picCard));
+}
+
+void frmStudyMain::Study_StatsRefresh()
+{
+    if (StudyRun.IsRepeating)
+        return;
+    const StudyStats s = Study_Stats(StudyRun);
+    lblGaugeBar[0]->setText(s.progressCaption);
+    GaugeBar[0]->setValue(s.progress);
+    lblGaugeBar[1]->setText(s.successCaption);
+    GaugeBar[1]->setValue(s.success);
+}
+
+void frmStudyMain::Study_GiveHelp()
+{
+    UserGotHelp = true;
+    // The hint replaces a flashing remark for good.
+    TimerRemark->stop();
+    const std::array<FontSetting, 4> fonts = User_IsLoggedIn()
+        ? CurrentUser().fonts
+        : std::array<FontSetting, 4> { StandardFont, StandardFont, StandardFont, StandardFont };
+    const StudyHint hint = Study_HintLine(Study_HintText(), AppState.study.Direction, fonts, StandardFont);
+    Status_PrintOut(hint.text, hint.fontType, 3);
+}
+
+void frmStudyMain::Settings_SetFont()
+{
+    if (!User_IsLoggedIn() || !Settings_Font_UserHasChanged(CurrentUser().fonts, StandardFont))
+        return;
+    const auto &fonts = CurrentUser().fonts;
+    const bool foreignAsked = AppState.study.Direction == 1;
+    const QFont asked = fontOf(fonts[foreignAsked ? Foreign : Native]);
+    const QFont answered = fontOf(fonts[foreignAsked ? Native : Foreign]);
+    LBLCard[0]->setFont(asked);
+    LBLCard[1]->setFont(answered);
+    TXTTrans->setFont(answered);
+    LBLCard[2]->setFont(fontOf(fonts[Pronun]));
+    TXTComment->setFont(fontOf(fonts[Remark]));
+}
+
+// ---- Keys ------------------------------------------------------------------------------
+
+bool frmStudyMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmStudyMain::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool frmStudyMain::handleKey(QKeyEvent *event)
+{
+    const int key = Keys_VirtualKey(event->key(), event->nativeScanCode());
+    if (key != VK::Return && key != VK::Escape && key != VK::F1 && key != VK::F2)
+        return false;
+    // A held key would race through the run; each press counts once.
+    if (event->isAutoRepeat())
+        return true;
+    const bool test = isTest();
+    switch (m_state) {
+    case RunState::Notes:
+        if (key == VK::Return)
+            cmdStart_Click();
+        else if (key == VK::Escape)
+            endRun();
+        return true;
+    case RunState::Asking:
+    case RunState::Showing:
+    case RunState::Verdict:
+        break;
+    default:
+        return true;
+    }
+    if (key == VK::Escape) {
+        if (test && StudyRun.IsRepeating) {
+            stopTimers();
+            showReview();
+        } else {
+            endRun();
+        }
+    } else if (key == VK::Return) {
+        if (!test)
+            continueLearning();
+        else if (m_state == RunState::Asking)
+            TXTTrans_Enter();
+        else
+            continueTest();
+    } else if (test && m_state == RunState::Asking && TXTTrans->isEnabled()) {
+        if (key == VK::F1) {
+            Study_GiveHelp();
+        } else {
+            picKeys->setVisible(!picKeys->isVisibleTo(picBackground));
+            KeysTableIsLoaded = picKeys->isVisibleTo(picBackground);
+        }
+    }
+    return true;
+}
+
+void frmStudyMain::cmdKeys_Click(int index)
+{
+    if (index < 0 || size_t(index) >= cmdKeys.size() || !TXTTrans->isEnabled())
+        return;
+    TXTTrans->insert(cmdKeys[size_t(index)]->text());
+    TXTTrans->setFocus();
+}
+
+void frmStudyMain::continueTest()
+{
+    if (m_state != RunState::Verdict)
+        return;
+    switch (Study_AfterVerdict(StudyRun, int(ArrayVocsFinal.size()) - 1, AppState.study.RepeatUnknown)) {
+    case StudyNext::NextVoc:
+        Study_GoToNextVoc(-1);
+        break;
+    case StudyNext::Repeat:
+        Study_RepeatUnknownVocs();
+        break;
+    case StudyNext::Review:
+        showReview();
+        break;
+    }
+}
+
+void frmStudyMain::continueLearning()
+{
+    if (m_state != RunState::Showing)
+        return;
+    stopTimers();
+    if (StudyRun.CurrentIndex >= int(ArrayVocsFinal.size()) - 1) {
+        endRun();
+        return;
+    }
+    Study_StatsRefresh();
+    Study_GoToNextVoc(-1);
+}
+
+// ---- End of a unit and of the run -------------------------------------------------------
+
+void frmStudyMain::showReview()
+{
+    if (m_state == RunState::Review || m_state == RunState::Closed)
+        return;
+    stopTimers();
+    m_state = RunState::Review;
+    picButtonBar->hide();
+    if (frmResult_RunReview()) {
+        // The next unit of the test is loaded: it runs in this window.
+        m_state = RunState::Idle;
+        GUI_Initialize();
+        Study_Start();
+        return;
+    }
+    endRun();
+}
+
+void frmStudyMain::endRun()
+{
+    stopTimers();
+    m_state = RunState::Closed;
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmStudyMain::reject()
+{
+    // Escape is one of the window's keys; closing by the window manager ends the run
+    // without a review, as Escape before the repeat phase does.
+    if (m_state == RunState::Review)
+        return;
+    endRun();
+}
+
+void frmStudyMain::closeEvent(QCloseEvent *event)
+{
+    if (m_state == RunState::Review) {
+        event->ignore();
+        return;
+    }
+    stopTimers();
+    m_state = RunState::Closed;
+    QDialog::closeEvent(event);
+}
+
+void frmStudyMain_Run()
+{
+    FloatingWindowsAside aside;
+    frmStudyMain window(Gui_DialogParent());
+    window.setWindowState(Qt::WindowFullScreen);
+    QTimer::singleShot(0, &window, [&window] {
+        window.GUI_Initialize();
+        window.Study_Start();
+    });
+    window.exec();
+}

@@ -1,0 +1,136 @@
+#pragma once
+// The study window: one entry at a time on a card, the answer box of a test, the verdict
+// with the translation, pronunciation and note, the progress, success and time gauges,
+// the status line and the key-help bar. It runs a learning or test run over the unit in
+// UnitVocs with the settings in AppState.study, repeats the entries not known at the end
+// of a test and opens the review; a test over several units goes on in the same window.
+//
+// Keys: the window sees every key before its controls. Enter judges the answer, moves on
+// after a verdict (or, when learning, to the next entry); Escape ends the run (in the
+// repeat phase it leads to the review); F1 gives a hint and F2 switches the
+// special-character panel, both only while an answer is being typed. The time limit and
+// the flashing of a remark run on the timers TimerStudy and TimerRemark, whose intervals
+// tests may shorten.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <vector>
+
+class GaugeBarWidget;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class frmStudyMain : public QDialog {
+    Q_OBJECT
+public:
+    enum class RunState { Idle, Notes, Asking, Showing, Verdict, Review, Closed };
+
+    explicit frmStudyMain(QWidget *parent = nullptr);
+
+    // Lays the window out for the current mode and unit.
+    void GUI_Initialize();
+    // Starts the run on the loaded unit: notes first when the unit has some, else the
+    // first entry.
+    void Study_Start();
+    // Shows entry VocIndex of the run, or the next one for -1.
+    void Study_GoToNextVoc(int VocIndex);
+    void Study_ClearScreen();
+    void Study_QuestionFormPrintAccToSettings();
+    void Study_RepeatUnknownVocs();
+
+    // Verdict and display steps.
+    void Study_AllRightOutPut();
+    void Study_IsMissingOutPut(const QString &IsMissing);
+    void Study_MistakeOutPut(const QString &Mistake);
+    void Study_PronunPrintOut(const QString &PronunTXT);
+    void Study_NotesPrintOut();
+    void Study_ShowVocTranslation();
+    void Study_StatsRefresh();
+    void Study_GiveHelp();
+    void Settings_SetFont();
+    // Writes the status line: FontType 0 the standard font, 1..4 the user's fonts
+    // (foreign, mother tongue, pronunciation, remark), two points larger; MSGColor 1 red,
+    // 2 green, 3 light blue, else white.
+    void Status_PrintOut(const QString &text, int FontType, int MSGColor);
+
+    // "&Starten" under the unit's notes.
+    void cmdStart_Click();
+    // A button of the special-character panel.
+    void cmdKeys_Click(int index);
+
+    RunState state() const { return m_state; }
+    bool userGotHelp() const { return UserGotHelp; }
+    bool keysTableIsLoaded() const { return KeysTableIsLoaded; }
+
+    // Controls, named as the program's documentation names them.
+    QWidget *picBackground = nullptr;
+    QLabel *picCard = nullptr;
+    std::array<QLabel *, 3> LBLCard {};
+    QFrame *Line1 = nullptr;
+    QFrame *Line2 = nullptr;
+    QLineEdit *TXTTrans = nullptr;
+    QLabel *IMGResult = nullptr;
+    QLabel *imgRepeat = nullptr;
+    QPlainTextEdit *TXTComment = nullptr;
+    QLabel *IMGComment = nullptr;
+    QWidget *picUserIntro = nullptr;
+    QLabel *lblUserInfo = nullptr;
+    QPlainTextEdit *txtUserInfo = nullptr;
+    QPushButton *cmdStart = nullptr;
+    QWidget *picKeys = nullptr;
+    std::vector<QPushButton *> cmdKeys;
+    std::array<QLabel *, 3> lblGaugeBar {};
+    std::array<GaugeBarWidget *, 3> GaugeBar {};
+    QLabel *lblStatus = nullptr;
+    QTimer *TimerStudy = nullptr;
+    QTimer *TimerRemark = nullptr;
+    QLabel *lblUnitFileName = nullptr;
+    QWidget *picButtonBar = nullptr;
+    std::array<QLabel *, 4> lblbtnhelp {};
+    std::array<QLabel *, 5> imgBtnHelp {}; // 0 F1, 1 F2, 2 Enter, 4 Escape
+
+    // The status line's colour and weight as last set.
+    QColor statusColor() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void reject() override;
+
+private:
+    bool isTest() const;
+    // The window's key rules; true when the key was used.
+    bool handleKey(QKeyEvent *event);
+    // Enter on the answer box: the typed answer is judged.
+    void TXTTrans_Enter();
+    // Enter after a verdict, and Enter in a learning run.
+    void continueTest();
+    void continueLearning();
+    void TimerStudy_Timer();
+    void TimerRemark_Timer();
+    // After a verdict: the translation, the pronunciation and the note.
+    void showAnswer();
+    void showReview();
+    // The run is over: the window closes without recording anything more.
+    void endRun();
+    void stopTimers();
+    void centreLayout();
+    void setStatusLook(const QColor &color, bool bold);
+
+    RunState m_state = RunState::Idle;
+    bool UserGotHelp = false;
+    bool KeysTableIsLoaded = false;
+    int RemarkLoopNo = 0;
+    QFont m_statusFont;
+};
+
+// Shows the study window modally over the main window for the run prepared by the
+// learning or test page, and returns when it has closed.
+void frmStudyMain_Run();

@@ -1,0 +1,538 @@
+// The study window's run: verdicts, hints, the time limit, the repeat phase, the notes,
+// the special-character panel, learning runs, the review and tests over several units.
+
+#include "../common/guitestsupport.h"
+#include "studyguifixture.h"
+
+#include "lessonfiles/tendencies.h"
+#include "study/frmresult.h"
+#include "study/frmstudymain.h"
+#include "study/gaugebarwidget.h"
+#include "study/trendchartwidget.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+using Fx = StudyFixture;
+
+// A shown study window over the prepared run, its timers fast.
+struct Window {
+    frmStudyMain w;
+    Window()
+    {
+        w.TimerStudy->setInterval(5);
+        w.TimerRemark->setInterval(5);
+        w.resize(1000, 700);
+        w.show();
+        w.GUI_Initialize();
+        w.Study_Start();
+    }
+    void answer(const QString &text)
+    {
+        QTest::keyClicks(w.TXTTrans, text);
+        QTest::keyClick(w.TXTTrans, Qt::Key_Return);
+    }
+    void key(Qt::Key k) { QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k); }
+    QString status() const { return w.lblStatus->text(); }
+};
+
+// Closes the next review with "&Schließen", keeping what it showed.
+struct ReviewSeen {
+    QString caption, count, right, grade, percent;
+    int chartSteps = 0;
+    bool seen = false;
+};
+void closeReviewWhenShown(QObject *context, ReviewSeen *seen)
+{
+    whenModal<frmResult>(context, [seen](frmResult *r) {
+        seen->seen = true;
+        seen->caption = r->Frame[0]->title();
+        seen->count = r->lblLabel[1]->text();
+        seen->right = r->lblLabel[3]->text();
+        seen->grade = r->lblLabel[5]->text();
+        seen->percent = r->lblTendenz->text();
+        seen->chartSteps = int(r->picScreen->steps().size());
+        r->cmdAction->click();
+    });
+}
+
+// Whether some pixel of the area satisfies `test` (anti-aliased lines spread a little).
+template <typename Test> bool anyPixel(const QImage &image, const QRect &area, Test test)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (test(image.pixelColor(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString unitPath(const QString &name)
+{
+    return AppInfo.usersDir + QStringLiteral("/Anna/Englisch/") + name;
+}
+
+} // namespace
+
+class TestGuiStudyMain : public QObject {
+    Q_OBJECT
+private slots:
+    void testWithEveryVerdictAndRepeat();
+    void escapeBeforeRepeatRecordsNothing();
+    void escapeInRepeatShowsReview();
+    void allRightEndsWithoutRepeat();
+    void timeOut_data();
+    void timeOut();
+    void learningAdvancesByItself();
+    void learningShowsAnswerAndComment();
+    void notesComeFirst();
+    void questionRemarkFlashes();
+    void f2KeepsPanelOnForLaterEntries();
+    void emptyUnitEndsRun();
+    void secondUnitRunsInSameWindow();
+    void deletedSecondUnitEndsTest();
+    void windowManagerCloseEndsRun();
+    void overview();
+    void chartIsPainted();
+    void gaugeFillsItsShare();
+};
+
+void TestGuiStudyMain::testWithEveryVerdictAndRepeat()
+{
+    Fx f;
+    const QString unit
+        = Fx::writeUnit(QStringLiteral("Mix"),
+                        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen"), QStringLiteral("breiv")),
+                          Fx::voc(QStringLiteral("brave, bold"), QStringLiteral("tapfer")),
+                          Fx::voc(QStringLiteral("house"), QStringLiteral("Haus")),
+                          Fx::voc(QStringLiteral("dog"), QStringLiteral("Hund")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("gehen"));
+    QCOMPARE(r.w.lblGaugeBar[0]->text(), QStringLiteral("Fortschritt (0 von 4)"));
+
+    r.answer(QStringLiteral("go"));
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Verdict);
+    QCOMPARE(r.status(), QStringLiteral("Absolut Richtig!\nWeiter mit <Enter>"));
+    QCOMPARE(r.w.LBLCard[1]->text(), QStringLiteral("go"));
+    QCOMPARE(r.w.LBLCard[2]->text(), QStringLiteral("[breiv]"));
+    QCOMPARE(r.w.IMGResult->accessibleName(), QStringLiteral("Richtig"));
+    QCOMPARE(r.w.lblGaugeBar[0]->text(), QStringLiteral("Fortschritt (1 von 4)"));
+    QCOMPARE(r.w.GaugeBar[1]->value(), 25);
+    // Typing after the verdict reaches nothing; Enter moves on.
+    QTest::keyClicks(&r.w, QStringLiteral("xyz"));
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("go"));
+    r.key(Qt::Key_Return);
+
+    r.answer(QStringLiteral("brave"));
+    QCOMPARE(r.status(), QStringLiteral("Da fehlt noch etwas!\nWeiter mit <Enter>"));
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("brave   + [bold]"));
+    QVERIFY(!r.w.TXTTrans->isEnabled());
+    r.key(Qt::Key_Return);
+
+    r.answer(QStringLiteral("mouse"));
+    QCOMPARE(r.status(), QStringLiteral("Die Antwort ist falsch!\nWeiter mit <Enter>"));
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("mouse"));
+    QCOMPARE(r.w.statusColor(), QColor(255, 0, 0));
+    r.key(Qt::Key_Return);
+
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_F1);
+    QCOMPARE(r.status(), QStringLiteral("Hinweis: \"dog\""));
+    r.answer(QStringLiteral("dog"));
+    QCOMPARE(r.status(),
+             QStringLiteral("Zwar richtig, aber mit Hilfestellung. Vokabel wird wiederholt!\n"
+                            "Weiter mit <Enter>"));
+    QCOMPARE(StudyRun.RightCount, 1);
+    QCOMPARE(f.env.prompter.beeps, 2);
+
+    // The repeat phase asks 2, 3 and 4 again; the gauges stand still meanwhile.
+    r.key(Qt::Key_Return);
+    QVERIFY(r.w.imgRepeat->isVisible());
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("tapfer"));
+    r.answer(QStringLiteral("bold, brave"));
+    QCOMPARE(r.status(), QStringLiteral("Absolut Richtig!\nWeiter mit <Enter>"));
+    QCOMPARE(StudyRun.RightCount, 1);
+    QCOMPARE(r.w.lblGaugeBar[1]->text(), QStringLiteral("Erfolg (1 Richtige)"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("home")); // wrong again: asked once more at the end
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("dog"));
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("Haus"));
+    r.answer(QStringLiteral("house"));
+
+    ReviewSeen seen;
+    closeReviewWhenShown(&r.w, &seen);
+    r.key(Qt::Key_Return);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.caption, QStringLiteral("Lernerfolg (Anna/Englisch/Mix)"));
+    QCOMPARE(seen.count, QStringLiteral("4"));
+    QCOMPARE(seen.right, QStringLiteral("1"));
+    QCOMPARE(seen.percent, QStringLiteral("25%"));
+    QCOMPARE(seen.grade, QStringLiteral("ungenügend plus (6+)"));
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QVERIFY(!r.w.isVisible());
+
+    // Recorded once: the log, the last-test date, the three entries not known.
+    const int index = Tends_GetIndex(QStringLiteral("Anna/Englisch/Mix.wdu"));
+    QVERIFY(index >= 0);
+    QCOMPARE(int(AppState.tendencies[size_t(index)].Results.size()), 1);
+    QVERIFY(readBytes(unit).contains(";" + Unit_Today().toLatin1() + "\"\r\n"));
+    const QByteArray unknown = readBytes(unitPath(QStringLiteral("Mix.wd1")));
+    QVERIFY(unknown.contains("\"1<;>M<;>brave, bold<;>tapfer<;><;>\"\r\n\"2<;>M<;>house<;>Haus<;><;>\"\r\n"
+                             "\"3<;>M<;>dog<;>Hund<;><;>\"\r\n"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::escapeBeforeRepeatRecordsNothing()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    const QByteArray before = readBytes(unit);
+    Fx::prepareTest({ unit });
+    Window r;
+    r.answer(QStringLiteral("went"));
+    r.key(Qt::Key_Escape);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu")), -1);
+    QCOMPARE(readBytes(unit), before);
+    QVERIFY(!QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::escapeInRepeatShowsReview()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    r.answer(QStringLiteral("x"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("see"));
+    r.key(Qt::Key_Return);
+    QVERIFY(StudyRun.IsRepeating);
+    ReviewSeen seen;
+    closeReviewWhenShown(&r.w, &seen);
+    r.key(Qt::Key_Escape);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.percent, QStringLiteral("50%"));
+    QVERIFY(QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::allRightEndsWithoutRepeat()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    // A file of unknown entries from an earlier test goes away with its history.
+    writeBytes(unitPath(QStringLiteral("A.wd1")), readBytes(unit));
+    Fx::prepareTest({ unit });
+    Window r;
+    r.answer(QStringLiteral("go"));
+    ReviewSeen seen;
+    closeReviewWhenShown(&r.w, &seen);
+    r.key(Qt::Key_Return);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.grade, QStringLiteral("sehr gut plus (1+)"));
+    QVERIFY(!StudyRun.IsRepeating);
+    QVERIFY(!QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::timeOut_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("incomplete") << "brave"
+                                << "Die Zeit ist abgelaufen!";
+    QTest::addRow("nothing") << ""
+                             << "Die Antwort ist falsch!";
+    QTest::addRow("wrong piece") << "brave, good"
+                                 << "Die Antwort ist falsch!";
+}
+
+void TestGuiStudyMain::timeOut()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    Fx f;
+    const QString unit
+        = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("brave, bold"), QStringLiteral("tapfer")) });
+    Fx::prepareTest({ unit });
+    AppState.study.TimeLimit = 2;
+    AppState.study.BeepOnMistake = false;
+    Window r;
+    QVERIFY(r.w.GaugeBar[2]->isVisible());
+    QTest::keyClicks(r.w.TXTTrans, typed);
+    QTRY_COMPARE(r.w.state(), frmStudyMain::RunState::Verdict);
+    QCOMPARE(r.status(), line + QStringLiteral("\nWeiter mit <Enter>"));
+    QCOMPARE(r.w.GaugeBar[2]->value(), 100);
+    QVERIFY(!r.w.TimerStudy->isActive());
+    QCOMPARE(int(StudyRun.RepeatList.size()), 1); // judged once
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::learningAdvancesByItself()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("L"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")),
+                                         Fx::voc(QStringLiteral("eat"), QStringLiteral("essen")) });
+    Fx::prepareLearning(unit);
+    AppState.study.TimeLimit = 5;
+    Window r;
+    QVERIFY(!r.w.TXTTrans->isVisible());
+    QVERIFY(!r.w.GaugeBar[1]->isVisible());
+    QStringList shown;
+    QObject::connect(r.w.TimerStudy, &QTimer::timeout, &r.w, [&] {
+        if (shown.isEmpty() || shown.last() != r.w.LBLCard[0]->text())
+            shown << r.w.LBLCard[0]->text();
+    });
+    QTRY_COMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(shown, QStringList({ "go", "see", "eat" }));
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/L.wdu")), -1);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::learningShowsAnswerAndComment()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(
+        QStringLiteral("L"),
+        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen"), QString(), QStringLiteral("Achtung # Perfekt")),
+          Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    Fx::prepareLearning(unit);
+    Window r;
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("go"));
+    QCOMPARE(r.w.LBLCard[1]->text(), QStringLiteral("gehen"));
+    QCOMPARE(r.w.TXTComment->toPlainText(), QStringLiteral("Perfekt\n\nAchtung"));
+    QVERIFY(r.w.IMGComment->isVisible());
+    // F1 and F2 do nothing when learning; Enter moves on and, after the last, closes.
+    r.key(Qt::Key_F1);
+    r.key(Qt::Key_F2);
+    QVERIFY(!r.w.picKeys->isVisible());
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("see"));
+    QVERIFY(!r.w.TXTComment->isVisible());
+    QCOMPARE(r.w.lblGaugeBar[0]->text(), QStringLiteral("Fortschritt (1 von 2)"));
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::notesComeFirst()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("N"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) },
+                                       QStringLiteral("Zeile 1\r\nZeile 2"));
+    Fx::prepareTest({ unit });
+    {
+        Window r;
+        QCOMPARE(r.w.state(), frmStudyMain::RunState::Notes);
+        QVERIFY(r.w.picUserIntro->isVisible());
+        QVERIFY(!r.w.TXTTrans->isEnabled());
+        QCOMPARE(r.w.txtUserInfo->toPlainText(), QStringLiteral("Zeile 1\nZeile 2"));
+        r.key(Qt::Key_Return);
+        QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+        QVERIFY(!r.w.picUserIntro->isVisible());
+        QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("gehen"));
+    }
+    AppState.study.ShowUserIntro = false;
+    Window r;
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::questionRemarkFlashes()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(
+        QStringLiteral("R"),
+        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen"), QString(), QStringLiteral("Achtung # Perfekt")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    QCOMPARE(r.status(), QStringLiteral("Perfekt"));
+    QVERIFY(r.w.TimerRemark->isActive());
+    QTRY_VERIFY(!r.w.TimerRemark->isActive());
+    // Two flashes later the remark stands in light blue, in its own weight.
+    QCOMPARE(r.w.statusColor(), QColor(140, 173, 227));
+    QVERIFY(!r.w.lblStatus->font().bold());
+    r.answer(QStringLiteral("go"));
+    QCOMPARE(r.w.TXTComment->toPlainText(), QStringLiteral("Achtung"));
+    QVERIFY(r.w.TXTComment->isVisible());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::f2KeepsPanelOnForLaterEntries()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("K"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_F2);
+    QVERIFY(r.w.picKeys->isVisible());
+    r.answer(QStringLiteral("go"));
+    QVERIFY(!r.w.picKeys->isVisible()); // hidden while the verdict is shown
+    r.key(Qt::Key_F2); // no effect after a verdict
+    r.key(Qt::Key_Return);
+    QVERIFY(r.w.picKeys->isVisible());
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_F2);
+    QVERIFY(!r.w.picKeys->isVisible());
+    QVERIFY(!r.w.keysTableIsLoaded());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::emptyUnitEndsRun()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("E"), { Fx::voc(QString(), QString()) });
+    Fx::prepareTest({ unit });
+    f.env.prompter.expectMessage(QStringLiteral("Es sind keine Vokabeln in der Lektion vorhanden"));
+    Window r;
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/E.wdu")), -1);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::secondUnitRunsInSameWindow()
+{
+    Fx f;
+    const QString a = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    const QString b = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    Fx::prepareTest({ a, b, a });
+    Window r;
+    QCOMPARE(r.w.lblUnitFileName->text(), QStringLiteral("Anna/Englisch/A"));
+    r.answer(QStringLiteral("go"));
+    ReviewSeen first;
+    closeReviewWhenShown(&r.w, &first);
+    r.key(Qt::Key_Return);
+    QVERIFY(first.seen);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+    QCOMPARE(r.w.lblUnitFileName->text(), QStringLiteral("Anna/Englisch/B"));
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("sehen"));
+    QCOMPARE(r.w.lblGaugeBar[1]->text(), QStringLiteral("Erfolg (0 Richtige)"));
+    r.answer(QStringLiteral("see"));
+    ReviewSeen second;
+    closeReviewWhenShown(&r.w, &second);
+    r.key(Qt::Key_Return);
+    QCOMPARE(second.caption, QStringLiteral("Lernerfolg (Anna/Englisch/B)"));
+    // The same unit twice in the list is tested twice.
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("gehen"));
+    r.key(Qt::Key_Escape);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::deletedSecondUnitEndsTest()
+{
+    Fx f;
+    const QString a = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    const QString b = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
+    const QString c = Fx::writeUnit(QStringLiteral("C"), { Fx::voc(QStringLiteral("eat"), QStringLiteral("essen")) });
+    Fx::prepareTest({ a, b, c });
+    QFile::remove(b);
+    Window r;
+    r.answer(QStringLiteral("go"));
+    f.env.prompter.expectMessage(QStringLiteral("Anna/Englisch/B"));
+    ReviewSeen seen;
+    closeReviewWhenShown(&r.w, &seen);
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/B.wdu")), -1);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/C.wdu")), -1);
+    QVERIFY(Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu")) >= 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::windowManagerCloseEndsRun()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    Fx::prepareTest({ unit });
+    AppState.study.TimeLimit = 30;
+    Window r;
+    QVERIFY(r.w.TimerStudy->isActive());
+    r.w.close();
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QVERIFY(!r.w.TimerStudy->isActive());
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu")), -1);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::overview()
+{
+    Fx f;
+    f.env.prompter.expectMessage(QStringLiteral("Diese Lektion wurde noch nicht abgefragt!"));
+    Study_ShowProgressOverview(QStringLiteral("Anna/Englisch/A.wdu"));
+    QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
+
+    TendencyEntry e;
+    e.Unit = QStringLiteral("Anna/Englisch/A.wdu");
+    e.Results = { TendencyResult { 75, QStringLiteral("14.07.02 18:55") },
+                  TendencyResult { 50, QStringLiteral("10.07.02 10:00") } };
+    AppState.tendencies = { e };
+    frmResult w(QStringLiteral("1"));
+    QVERIFY(w.GUI_PrintResultsWithoutSavingNew(e.Unit));
+    QCOMPARE(w.Frame[0]->title(), QStringLiteral("Lernerfolg (Anna/Englisch/A)"));
+    QCOMPARE(w.lblTendenz->text(), QStringLiteral("75%"));
+    QCOMPARE(w.lblDate->text(), QStringLiteral("14.07.02 18:55"));
+    QVERIFY(w.lblLabel[5]->isHidden());
+    QVERIFY(!w.picScreen->steps().empty());
+    w.cmdAction_Click();
+    QCOMPARE(int(AppState.tendencies.front().Results.size()), 2); // nothing recorded
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::chartIsPainted()
+{
+    const std::vector<TendencyResult> results { TendencyResult { 90, QStringLiteral("14.07.02 18:55") },
+                                                TendencyResult { 10, QStringLiteral("10.07.02 10:00") } };
+    TrendChartWidget chart;
+    chart.resize(370, 133);
+    chart.setSteps(Results_TrendChart(results), QStringLiteral("90%"));
+    QImage image(chart.size(), QImage::Format_RGB32);
+    chart.render(&image);
+    // The rising line ends at the top right (90 % is y 360 twips, 24 px) in teal; the
+    // average of 50 % is a red line across.
+    QVERIFY(anyPixel(image, QRect(364, 21, 5, 6), [](const QColor &c) { return c.green() > 60 && c.red() < 100; }));
+    QVERIFY(anyPixel(image, QRect(200, 64, 1, 5), [](const QColor &c) { return c.red() > 200 && c.green() < 100; }));
+    // Nothing teal far below the line, at its start the flat piece of the oldest score.
+    QVERIFY(!anyPixel(image, QRect(300, 100, 5, 5), [](const QColor &c) { return c != Qt::white; }));
+}
+
+void TestGuiStudyMain::gaugeFillsItsShare()
+{
+    GaugeBarWidget g;
+    g.resize(100, 17);
+    g.setBackColor(QColor(255, 0, 0));
+    g.setBarColor(QColor(0, 192, 0));
+    for (int value : { 0, 40, 100 }) {
+        g.setValue(value);
+        QImage image(g.size(), QImage::Format_RGB32);
+        g.render(&image);
+        QCOMPARE(image.pixelColor(0, 1), value == 0 ? QColor(255, 0, 0) : QColor(0, 192, 0));
+        QCOMPARE(image.pixelColor(99, 1), value == 100 ? QColor(0, 192, 0) : QColor(255, 0, 0));
+    }
+    g.setValue(140);
+    QCOMPARE(g.value(), 100);
+}
+
+QTEST_MAIN(TestGuiStudyMain)
+#include "tst_gui_studymain.moc"
