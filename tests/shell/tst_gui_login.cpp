@@ -467,7 +467,7 @@ void TestGuiLogin::accountWithoutFolderCanBeDeleted()
     f.env.prompter.expectInput(QStringLiteral("Wollen Sie Ihr Benutzerkonto wirklich löschen?"),
                                QStringLiteral("lang1"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!"));
-    QVERIFY(f.main.User_Delete());
+    QVERIFY(f.main.settingsPage()->User_Delete());
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(Users_Count(), 3);
     QSettings s(f.env.configFile(), QSettings::IniFormat);
