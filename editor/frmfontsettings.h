@@ -21,6 +21,7 @@ QFont Font_FromSetting(const FontSetting &f);
 QStringList Font_InstalledNames();
 
 class frmFontSettings : public QDialog {
+    Q_OBJECT
 public:
     explicit frmFontSettings(QWidget *parent);
 

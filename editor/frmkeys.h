@@ -12,6 +12,7 @@
 class QPushButton;
 
 class FRMKeys : public QWidget {
+    Q_OBJECT
 public:
     explicit FRMKeys(QWidget *mainWindow);
 
