@@ -157,6 +157,13 @@ QString SpecialCharFilter::accept(const QString &typedText)
     return out;
 }
 
+void SpecialCharFilter::deliver(const QString &text)
+{
+    insert(m_box, text);
+    if (!text.isEmpty() && typed)
+        typed();
+}
+
 bool SpecialCharFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_box || (active && !active()))
@@ -171,17 +178,11 @@ bool SpecialCharFilter::eventFilter(QObject *watched, QEvent *event)
             return false; // the box's own shortcuts (copy, cut, select all)
         if (!in.swallow && in.own.isEmpty() && in.added.isEmpty() && !in.ctrlChord)
             return false; // arrows, Backspace, Enter, dead keys: the box's own keys
-        const QString text = accept(in.own + in.added);
-        insert(m_box, text);
-        if (!text.isEmpty() && typed)
-            typed();
+        deliver(accept(in.own + in.added));
         return true;
     }
     case QEvent::KeyRelease: {
-        const QString text = accept(m_composer.keyRelease(static_cast<QKeyEvent *>(event)));
-        insert(m_box, text);
-        if (!text.isEmpty() && typed)
-            typed();
+        deliver(accept(m_composer.keyRelease(static_cast<QKeyEvent *>(event))));
         return false;
     }
     case QEvent::InputMethod: {

@@ -68,6 +68,8 @@ protected:
 private:
     // The typed characters after the caller's rule and the composition.
     QString accept(const QString &typedText);
+    // Inserts accepted text and tells the caller.
+    void deliver(const QString &text);
 
     QWidget *m_box;
     CharComposer m_composer;

@@ -37,11 +37,15 @@ QFont inputStartFont()
     return f;
 }
 
-void setBackground(QWidget *w, const QColor &c)
+// The input line's background: its palette (what the widget reports) and its viewport,
+// which paints it.
+void setBackground(QPlainTextEdit *w, const QColor &c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
+    for (QWidget *target : { static_cast<QWidget *>(w), w->viewport() }) {
+        QPalette p = target->palette();
+        p.setColor(QPalette::Base, c);
+        target->setPalette(p);
+    }
 }
 
 } // namespace
@@ -59,25 +63,25 @@ public:
         struct Item {
             QStringList keys;
             const char *label;
-            int x;
         };
         const Item items[5] = {
-            { { QStringLiteral("←"), QStringLiteral("→"), QStringLiteral("Tab") }, "Wechsel zwischen den Spalten", 8 },
-            { { QStringLiteral("↑"), QStringLiteral("↓") }, "Wechsel zwischen den Zeilen", 270 },
-            { { QStringLiteral("Enter") }, "Vokabeleingabe akzeptieren, nächste Zeile", 484 },
-            { { QStringLiteral("Umschalt"), QStringLiteral("Tab") },
-              "Wechsel zwischen Haupt- und Nebenvokabelsatz",
-              8 },
-            { { QStringLiteral("F2") }, "Moduswechsel: Bearbeitung Vokabelliste / Vokabeleintrag", 370 },
+            { { QStringLiteral("←"), QStringLiteral("→"), QStringLiteral("Tab") }, "Wechsel zwischen den Spalten" },
+            { { QStringLiteral("↑"), QStringLiteral("↓") }, "Wechsel zwischen den Zeilen" },
+            { { QStringLiteral("Enter") }, "Vokabeleingabe akzeptieren, nächste Zeile" },
+            { { QStringLiteral("Umschalt"), QStringLiteral("Tab") }, "Wechsel zwischen Haupt- und Nebenvokabelsatz" },
+            { { QStringLiteral("F2") }, "Moduswechsel: Bearbeitung Vokabelliste / Vokabeleintrag" },
         };
         QFont labelFont(QStringLiteral("Arial"));
         labelFont.setPointSizeF(9.75);
         labelFont.setBold(true);
+        // The items flow in two rows across the bar; the label of item 2 is measured with
+        // its longer direct-input text so that nothing moves when the mode changes.
+        int left = 8;
+        int top = 3;
         for (int i = 0; i < 5; ++i) {
             const Item &it = items[i];
             auto *item = new QWidget(this);
             item->setObjectName(QStringLiteral("keyHelp_%1").arg(i));
-            const int y = i < 3 ? 4 : 28;
             int x = 0;
             for (const QString &k : it.keys) {
                 auto *cap = new QLabel(k, item);
@@ -87,12 +91,19 @@ public:
                 cap->setGeometry(x, 1, k.size() > 2 ? 8 + 7 * int(k.size()) : 20, 19);
                 x += cap->width() + 3;
             }
-            labels[size_t(i)] = new QLabel(QString::fromUtf8(it.label), item);
-            labels[size_t(i)]->setFont(labelFont);
-            labels[size_t(i)]->setStyleSheet(QStringLiteral("color: white;"));
-            labels[size_t(i)]->move(x + 4, 2);
-            labels[size_t(i)]->adjustSize();
-            item->setGeometry(it.x, y, x + 8 + labels[size_t(i)]->width(), 22);
+            QLabel *label = new QLabel(QString::fromUtf8(it.label), item);
+            label->setFont(labelFont);
+            label->setStyleSheet(QStringLiteral("color: white;"));
+            label->move(x + 4, 2);
+            label->adjustSize();
+            const int width = x + 8 + label->width() + (i == 2 ? 20 : 0);
+            if (left + width > bar->width() - 4 && left > 8) {
+                left = 8;
+                top += 25;
+            }
+            item->setGeometry(left, top, width, 22);
+            left += width + 16;
+            labels[size_t(i)] = label;
             this->items[size_t(i)] = item;
         }
         hide();

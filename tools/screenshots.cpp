@@ -3,15 +3,20 @@
 // picture by picture. Usage: QT_QPA_PLATFORM=offscreen wendrel_screenshots <folder>
 
 #include "assistant/frmassist.h"
-#include "lessonfiles/frmconvert.h"
 #include "base/appinfo.h"
 #include "base/frmerror.h"
-#include "shell/frmmain.h"
-#include "shell/frmupdate.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
+#include "editor/frmfontsettings.h"
+#include "editor/frmkeys.h"
+#include "editor/guieditorpage.h"
+#include "editor/guivocgrid.h"
+#include "lessonfiles/frmconvert.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/frmmain.h"
+#include "shell/frmupdate.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -80,6 +85,49 @@ int main(int argc, char *argv[])
         save(&main, out, QStringLiteral("main_%1_%2").arg(mode).arg(QLatin1String(pages[mode])));
     }
 
+    // The editor with a small unit, in list mode and in direct-input mode, its palette and
+    // the font dialog.
+    {
+        Users[1].buttonHelpActive = 1;
+        main.Mode_Switch(1);
+        Editor_New();
+        UnitVocs = Unit_NewVocs();
+        UnitVocs.resize(6);
+        const char *const words[6][4] = {
+            { "to overcome", "überwinden", "[ˌəʊvəˈkʌm]", "unregelmäßig" },
+            { "reluctant", "widerwillig", "", "" },
+            { "la señora", "die Dame", "", "Anrede" },
+            { "l'été", "der Sommer", "", "" },
+            { "Œuvre", "das Werk", "", "" },
+            { "a grievance", "die Beschwerde", "", "" },
+        };
+        for (size_t k = 0; k < 6; ++k) {
+            UnitVocs[k].Foreign = QString::fromUtf8(words[k][0]);
+            UnitVocs[k].Native = QString::fromUtf8(words[k][1]);
+            UnitVocs[k].Pronun = QString::fromUtf8(words[k][2]);
+            UnitVocs[k].Remark = QString::fromUtf8(words[k][3]);
+            UnitVocs[k].SubItems = { SubItem {
+                QStringLiteral("she overcame her fear"), QStringLiteral("sie überwand ihre Angst"), {}, {} } };
+        }
+        AppState.editor.unitPath = QStringLiteral("Anna/Englisch/Verben.wdu");
+        Editor_ArrayLoadToGUI();
+        EditorPage *editor = main.editorPage();
+        editor->FGList[0]->setCurrentCell({ 3, 1 });
+        save(&main, out, QStringLiteral("editor_list_mode"));
+        editor->Editor_ChangeMode(0);
+        save(&main, out, QStringLiteral("editor_direct_input"));
+        editor->Editor_ChangeMode(0);
+        editor->cmdKeys_Click(0);
+        if (FRMKeys *keys = editor->palette())
+            save(keys, out, QStringLiteral("editor_palette"));
+        editor->Editor_Close(false);
+        frmFontSettings fonts(&main);
+        fonts.Tag = 0;
+        fonts.GUI_Initialize();
+        fonts.show();
+        save(&fonts, out, QStringLiteral("font_dialog"));
+        main.Mode_Switch(4);
+    }
     {
         FRMLogin login(&main, &main);
         login.Form_Load();
@@ -90,10 +138,12 @@ int main(int argc, char *argv[])
         frmNewPassword dlg(mode, &main);
         dlg.Form_Load();
         dlg.show();
-        save(&dlg, out, mode == frmNewPassword::Change ? QStringLiteral("password_change") : QStringLiteral("password_confirm"));
+        save(&dlg, out,
+             mode == frmNewPassword::Change ? QStringLiteral("password_change") : QStringLiteral("password_confirm"));
     }
     {
-        frmError err(QStringLiteral("Fehler beim Speichern\nFRMMain_Test()\nFehler 5: Zugriff verweigert"), false, &main);
+        frmError err(QStringLiteral("Fehler beim Speichern\nFRMMain_Test()\nFehler 5: Zugriff verweigert"), false,
+                     &main);
         err.show();
         save(&err, out, QStringLiteral("error"));
     }
