@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -32,8 +33,10 @@ public:
     virtual QWidget *Page_Assistant() const = 0;
     // End of use: the pages close and the login window opens.
     virtual void Page_EndOfUse() = 0;
-    // The editor's key-help bar under the panel.
+    // The editor's key-help bar under the panel, and the bar itself, for the editor to
+    // put its items on.
     virtual void Page_ShowKeyHelpBar(bool shown) = 0;
+    virtual QWidget *Page_KeyHelpBar() const = 0;
 };
 
 class MainPage : public QGroupBox {
@@ -50,6 +53,9 @@ public:
     // Runs the page's button CMDAction(index); true when the focus is to go to the
     // editor's grid afterwards.
     virtual bool runCommand(int index);
+    // The main window sees every key before its controls: a key pressed while the page
+    // is shown comes here first; true when the page used it up.
+    virtual bool keyPreview(QKeyEvent *) { return false; }
 
     // The page's numbered buttons, by their number in CMDAction.
     const std::map<int, QPushButton *> &commands() const { return m_commands; }
@@ -82,6 +88,7 @@ std::vector<QRadioButton *> Page_OptionFrame(QWidget *page, const QString &capti
                                              const QStringList &captions, QGroupBox **frame = nullptr);
 // The row of file buttons along the bottom of the editor and crossword pages: buttons at
 // the given left edges (twips), under a white line.
-std::vector<QPushButton *> Page_BottomButtons(QWidget *page, const QStringList &captions, const std::vector<int> &lefts);
+std::vector<QPushButton *> Page_BottomButtons(QWidget *page, const QStringList &captions,
+                                              const std::vector<int> &lefts);
 // White captions for the labels, check boxes and option buttons on a blue page.
 void Page_WhiteCaptions(QWidget *page);

@@ -2,26 +2,139 @@
 // editor/ owns the two-level vocabulary editor and its companions (special characters,
 // fonts, printing, import and export, the built-in collection) and the editor page of the
 // main window. It stands on base/ and the lesson files (lessonfiles/); the main window
-// (shell/) hosts its page and hands it the page buttons.
+// (shell/) hosts its page and hands it the page buttons and, first of all, the keys.
 //
-// The editor page: the area of the editor's vocabulary grids (picEditorGUI, shown while a
-// unit is open) and the row of file buttons CMDAction 0-4, 13 and 14. Leaving the editor
-// with unsaved changes asks first.
+// The editor page: the editing area picEditorGUI (shown while a unit is open) with the
+// main grid FGList(0) and the secondary grid FGList(1) (guivocgrid.h), their caption
+// fields TXTCell and input lines TXTInput, the buttons of the special-character palette
+// (frmkeys.h), and the row of file buttons CMDAction 0-4, 13 and 14. The main grid is the
+// working copy of the main entries, the secondary grid that of the sub entries of one
+// main entry (MainIndexofSubItems); both go back into UnitVocs before the unit is saved
+// (Editor_GridsToUnitVocs). The rules without widgets are editorlists.h; the key-help bar
+// under the main window's panel shows the editor's keys.
+//
+// The lesson manager reaches the editor through the free functions at the end.
 
+#include "base/guicharfilter.h"
 #include "base/guipage.h"
+#include "editor/editorlists.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class VocGrid;
+class FRMKeys;
+class KeyHelpBar;
+
+// An input line TXTInput(i): a few lines with a scroll bar. Whatever is pasted or dropped
+// into it is cleaned first (first line only, no quotes, "<", ">" or "|", nothing outside
+// Windows-1252).
+class InputLine : public QPlainTextEdit {
+public:
+    explicit InputLine(QWidget *parent);
+    // Inserts cleaned clipboard text in place of the selection.
+    void pasteCleaned(const QString &text);
+    // Mirror text: `text` followed by the end mark "|", the caret at the end.
+    void setMirror(const QString &text);
+
+    std::function<void()> gotFocus;
+    std::function<void()> leftClicked;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+};
 
 class EditorPage : public MainPage {
     Q_OBJECT
 public:
     EditorPage(PageHost *host, QWidget *parent);
+    ~EditorPage() override;
 
     bool leave(int nextMode) override;
     bool runCommand(int index) override;
+    bool keyPreview(QKeyEvent *event) override;
 
-    // Closes the editor: its grids and the key-help bar disappear, nothing is unsaved.
-    void Editor_Close(bool sendMsgBox);
-    // Shows the open unit's file name in the status line.
+    // A unit is open: the editing area is shown.
+    bool isOpen() const;
+
+    void Editor_New();
+    // Closes the editing area, asking first when `sendMsgBox` is set and there are unsaved
+    // changes; false when the user kept it open.
+    bool Editor_Close(bool sendMsgBox);
+    void EditorLists_Clear();
+    void EditorLists_ClearList(int listIndex);
+    void EditorLists_AddRow(int listIndex);
+    bool EditorLists_RowIsEmpty(int row, int listIndex) const;
+    void EditorLists_SubItems_Load();
+    void EditorLists_SubItems_Save();
+    void EditorLists_AllSave();
+    void Editor_ChangeMode(int forcedMode);
+    void Editor_SaveDirectInput();
     void Editor_StatusOutPut_FileName();
+    // Fills the main grid from UnitVocs (after a load or an import).
+    void Editor_ArrayLoadToGUI();
+    // The main grid's texts (and the secondary grid, when it is being worked in) into
+    // UnitVocs, so that the unit writer writes what the editor shows.
+    void Editor_GridsToUnitVocs();
+    // The current cell of grid `listIndex` and its input line take the user's font of the
+    // cell's column.
+    void Editor_SetFont(int listIndex);
+    // Pastes the clipboard into input line `index`.
+    void Input_ControlPaste(int index);
+
+    // The special-character palette.
+    void cmdKeys_Click(int index);
+    // A palette button was clicked: its character goes where the user works.
+    void Keys_Insert(QChar c);
+    // Puts the palette over grid `listIndex`.
+    void GUI_MoveFormToFGListPos(int listIndex);
+    FRMKeys *palette() const;
 
     QWidget *picEditorGUI = nullptr;
+    std::array<QPushButton *, 2> cmdKeys {};
+    std::array<VocGrid *, 2> FGList {};
+    std::array<QLineEdit *, 2> TXTCell {};
+    std::array<InputLine *, 2> TXTInput {};
+
+    int InputMode = -1;
+    int LastListRow = 0;
+    int LastListCol = 0;
+    int MainIndexofSubItems = -1; // -1: the secondary grid shows no entry's sub entries
+    bool SubItemsAreLoading = false;
+
+private:
+    void buildEditingArea();
+    void cellEntry(int i);
+    void cellLeave(int i, GridCell cell);
+    void gridGotFocus(int i);
+    bool gridKey(int i, QKeyEvent *event);
+    // The grid key table for one typed character.
+    void gridChar(int i, QChar c);
+    QString mirrorText(int i) const;
+    void setButtonsOpen(bool open);
+    void showKeyHelp(bool directInput);
+
+    std::array<CharComposer, 2> m_composers;
+    bool m_quietCells = false; // moves of the current cell that are not the user's
+    QPointer<FRMKeys> m_palette;
+    KeyHelpBar *m_keyHelp = nullptr;
 };
+
+// ---- What the lesson manager calls ------------------------------------------------------
+
+// The open editor page (null before the main window exists).
+EditorPage *Editor_Page();
+// Loading a unit for editing: Editor_New(), then the unit read into UnitVocs, then
+// Editor_ArrayLoadToGUI() (which also shows the unit's name in the status line), then the
+// changed flag cleared.
+void Editor_New();
+void Editor_ArrayLoadToGUI();
+// Before Files_SaveUnit writes the editor's unit.
+void Editor_GridsToUnitVocs();
+void Editor_StatusOutPut_FileName();

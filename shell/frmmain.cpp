@@ -210,7 +210,6 @@ void FRMMain::Form_Load()
     });
     Status_OutPut(QStringLiteral("Programm initialisieren..."));
     DeadKeyState = 0;
-    InputMode = -1;
     GUI_Initialize();
 }
 
@@ -275,6 +274,13 @@ bool FRMMain::eventFilter(QObject *watched, QEvent *event)
                 event->accept();
                 return true;
             }
+            // Then the shown page's own keys (the editor's Tab, Shift+Tab and F2), once
+            // per key press: for the control that has the focus, not again for the
+            // parents an unused key travels on to.
+            MainPage *page = pageOfMode(AppState.mode);
+            if (type == QEvent::KeyPress && page && !page->isHidden() && (w == focusWidget() || !focusWidget())
+                && page->keyPreview(key))
+                return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -514,4 +520,9 @@ void FRMMain::Page_EndOfUse()
 void FRMMain::Page_ShowKeyHelpBar(bool shown)
 {
     picButtonBar->setVisible(shown);
+}
+
+QWidget *FRMMain::Page_KeyHelpBar() const
+{
+    return picButtonBar;
 }

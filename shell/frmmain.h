@@ -92,8 +92,6 @@ public:
     std::array<QPushButton *, 20> CMDAction {};
     QTimer *TimerAssist = nullptr;
 
-    int InputMode = -1;
-
     // What the login window, the assistant and the pages ask of the main window.
     void Login_ShowUser(const UserRecord &user) override;
     void Login_StartAssistantTimer() override;
@@ -105,6 +103,7 @@ public:
     QWidget *Page_Assistant() const override;
     void Page_EndOfUse() override;
     void Page_ShowKeyHelpBar(bool shown) override;
+    QWidget *Page_KeyHelpBar() const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
+#include "editor/frmfontsettings.h"
 #include "shell/frmupdate.h"
 #include "users/accounts.h"
 #include "users/frmnewpassword.h"
@@ -21,8 +22,8 @@ SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
     // The longest caption does not fit the box's width in one line at the page's font:
     // it takes two lines, and screen readers read it as one.
     const QString keysCaption = QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und Lern-Modus)");
-    chkCheck2[3] = Page_Check(help, QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und\nLern-Modus)"), 12,
-                              58, 305);
+    chkCheck2[3]
+        = Page_Check(help, QStringLiteral("Tastenfunktionen anzeigen (Editor, Abfrage- und\nLern-Modus)"), 12, 58, 305);
     chkCheck2[3]->resize(305, 30);
     chkCheck2[3]->setAccessibleName(keysCaption);
 
@@ -46,9 +47,12 @@ SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
         cmdFontChange[size_t(k)]->setToolTip(QStringLiteral("Schriftart ändern"));
     }
     cmdFontChange[4] = Page_Button(fonts, QStringLiteral("Standard"), 232, 114, 81, 21);
-    for (QPushButton *b : cmdFontChange) {
-        // The font dialog arrives with the editor's fonts; until then the buttons say so.
-        connect(b, &QPushButton::clicked, this, [] { notYetAvailable(QStringLiteral("Schriftarten ändern")); });
+    for (int i = 0; i < 5; ++i) {
+        cmdFontChange[size_t(i)]->setObjectName(QStringLiteral("cmdFontChange_%1").arg(i));
+        connect(cmdFontChange[size_t(i)], &QPushButton::clicked, this, [this, i] {
+            cmdFontChange_Click(i, window());
+            Settings_LoadToGUI();
+        });
     }
 
     // The notes beside the buttons.

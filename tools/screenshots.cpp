@@ -18,6 +18,10 @@
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/studyrun.h"
+#include "editor/frmfontsettings.h"
+#include "editor/frmkeys.h"
+#include "editor/guieditorpage.h"
+#include "editor/guivocgrid.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -204,6 +208,49 @@ int main(int argc, char *argv[])
         save(&main, out, QStringLiteral("main_%1_%2").arg(mode).arg(QLatin1String(pages[mode])));
     }
 
+    // The editor with a small unit, in list mode and in direct-input mode, its palette and
+    // the font dialog.
+    {
+        Users[1].buttonHelpActive = 1;
+        main.Mode_Switch(1);
+        Editor_New();
+        UnitVocs = Unit_NewVocs();
+        UnitVocs.resize(6);
+        const char *const words[6][4] = {
+            { "to overcome", "überwinden", "[ˌəʊvəˈkʌm]", "unregelmäßig" },
+            { "reluctant", "widerwillig", "", "" },
+            { "la señora", "die Dame", "", "Anrede" },
+            { "l'été", "der Sommer", "", "" },
+            { "Œuvre", "das Werk", "", "" },
+            { "a grievance", "die Beschwerde", "", "" },
+        };
+        for (size_t k = 0; k < 6; ++k) {
+            UnitVocs[k].Foreign = QString::fromUtf8(words[k][0]);
+            UnitVocs[k].Native = QString::fromUtf8(words[k][1]);
+            UnitVocs[k].Pronun = QString::fromUtf8(words[k][2]);
+            UnitVocs[k].Remark = QString::fromUtf8(words[k][3]);
+            UnitVocs[k].SubItems = { SubItem {
+                QStringLiteral("she overcame her fear"), QStringLiteral("sie überwand ihre Angst"), {}, {} } };
+        }
+        AppState.editor.unitPath = QStringLiteral("Anna/Englisch/Verben.wdu");
+        Editor_ArrayLoadToGUI();
+        EditorPage *editor = main.editorPage();
+        editor->FGList[0]->setCurrentCell({ 3, 1 });
+        save(&main, out, QStringLiteral("editor_list_mode"));
+        editor->Editor_ChangeMode(0);
+        save(&main, out, QStringLiteral("editor_direct_input"));
+        editor->Editor_ChangeMode(0);
+        editor->cmdKeys_Click(0);
+        if (FRMKeys *keys = editor->palette())
+            save(keys, out, QStringLiteral("editor_palette"));
+        editor->Editor_Close(false);
+        frmFontSettings fonts(&main);
+        fonts.Tag = 0;
+        fonts.GUI_Initialize();
+        fonts.show();
+        save(&fonts, out, QStringLiteral("font_dialog"));
+        main.Mode_Switch(4);
+    }
     {
         FRMLogin login(&main, &main);
         login.Form_Load();

@@ -274,7 +274,7 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::Yes);
     f.main.Mode_Switch(3);
     QCOMPARE(AppState.mode, 3);
-    QVERIFY(!AppState.editor.changed);
+    QVERIFY(f.main.editorPage()->picEditorGUI->isHidden());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -393,13 +393,11 @@ void TestGuiMainWindow::captionsFitTheirPlaces()
 void TestGuiMainWindow::missingWorkSaysSo_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("command"); // -1: the settings page's font button "..."
-    QTest::addRow("editor new") << 1 << 0;
+    QTest::addColumn<int>("command");
     QTest::addRow("editor load") << 1 << 2;
     QTest::addRow("editor import") << 1 << 14;
     QTest::addRow("learning load") << 2 << 9;
     QTest::addRow("test add") << 3 << 7;
-    QTest::addRow("font button") << 4 << -1;
 }
 
 void TestGuiMainWindow::missingWorkSaysSo()
@@ -410,7 +408,7 @@ void TestGuiMainWindow::missingWorkSaysSo()
     MainFixture f;
     f.main.show();
     f.main.Mode_Switch(mode);
-    QPushButton *b = command >= 0 ? f.main.CMDAction[size_t(command)] : f.main.settingsPage()->cmdFontChange[0];
+    QPushButton *b = f.main.CMDAction[size_t(command)];
     QVERIFY(b->isEnabled());
     b->click();
     QVERIFY2(f.main.lblStatus->text().startsWith(QStringLiteral("> Noch nicht verfügbar: ")),

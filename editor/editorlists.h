@@ -1,0 +1,53 @@
+#pragma once
+// The editor's rules without windows: the texts of the grids' rows, when a row counts as
+// empty, how the secondary grid goes back into a main entry, the caption and status
+// texts, the moves of Backspace and Enter, and the cleaning of pasted text. The editor
+// page (guieditorpage.h) and its grids (guivocgrid.h) apply them.
+//
+// Grid coordinates are those of the program's grids: row 0 is the header row, column 0
+// the row number; data rows start at 1, the four text columns are 1 (foreign), 2 (native),
+// 3 (pronunciation) and 4 (remark).
+
+#include "base/records.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+using GridRowTexts = std::array<QString, 4>;
+
+// Header text of text column 1..4, blanks included ("Fremdsprache ", " Anmerkung").
+QString EditorLists_HeaderText(int col);
+// True when all four texts have length 0 (blanks count as text).
+bool EditorLists_TextsEmpty(const GridRowTexts &row);
+
+GridRowTexts EditorLists_RowOf(const MainVoc &m);
+GridRowTexts EditorLists_RowOf(const SubItem &s);
+// The secondary grid's rows as the sub entries they become: only rows whose foreign and
+// native texts both hold something besides blanks survive, untrimmed and in order; with
+// none surviving, one empty sub entry.
+std::vector<SubItem> EditorLists_SubItemsFromRows(const std::vector<GridRowTexts> &rows);
+
+// Caption field of a current cell: header, " [", row, "]:".
+QString Editor_CaptionText(int row, int col);
+// The status text of the editor: "Lektion >> " + path without ".wdu", or "Unbenannt".
+QString Editor_StatusText(const QString &unitPath);
+
+struct GridCell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCell &o) const { return row == o.row && col == o.col; }
+};
+// Backspace in an empty cell: one column to the left, from column 1 to the last column of
+// the row above; row 1, column 1 stays.
+GridCell Editor_BackspaceMove(GridCell at);
+// Enter on a row with text: the next row's column 1, on the last row only column 1.
+GridCell Editor_EnterMove(GridCell at, int lastRow);
+
+// Pasted text for an input line: its first line only; quotes become apostrophes, "<" and
+// ">" parentheses, "|" a blank; characters that Windows-1252 cannot hold are replaced or
+// dropped (*lost says so).
+QString Input_CleanPaste(const QString &clipboardText, bool *lost = nullptr);
+// True when the clipboard text holds a character a line of a unit file cannot take
+// (quote, "<", ">", "|"): a right click on an input line then empties the clipboard.
+bool Input_ClipboardIsRisky(const QString &clipboardText);

@@ -1,0 +1,244 @@
+#include "editor/guivocgrid.h"
+
+#include "base/guitwips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+// ---- Model ------------------------------------------------------------------------------
+
+int VocGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int VocGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant VocGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const int row = index.row() + 1;
+    const int col = index.column() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_rows[size_t(index.row())][size_t(index.column())];
+    case Qt::ForegroundRole:
+        return m_red == GridCell { row, col } ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    case Qt::FontRole:
+        if (const std::optional<QFont> f = cellFont(row, col))
+            return *f;
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant VocGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return EditorLists_HeaderText(section + 1);
+    return QString::number(section + 1);
+}
+
+QString VocGridModel::TextMatrix(int row, int col) const
+{
+    if (row < 1 || row > Rows() || col < 1 || col > 4)
+        return QString();
+    return m_rows[size_t(row - 1)][size_t(col - 1)];
+}
+
+void VocGridModel::changedCell(int row, int col)
+{
+    const QModelIndex i = index(row - 1, col - 1);
+    emit dataChanged(i, i);
+}
+
+void VocGridModel::setTextMatrix(int row, int col, const QString &text)
+{
+    if (row < 1 || row > Rows() || col < 1 || col > 4)
+        return;
+    m_rows[size_t(row - 1)][size_t(col - 1)] = text;
+    changedCell(row, col);
+}
+
+void VocGridModel::clearList()
+{
+    setRows({});
+}
+
+void VocGridModel::addRow()
+{
+    const int n = Rows();
+    beginInsertRows(QModelIndex(), n, n);
+    m_rows.emplace_back();
+    endInsertRows();
+}
+
+void VocGridModel::setRows(std::vector<GridRowTexts> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    if (m_rows.size() < 2)
+        m_rows.resize(2);
+    m_red = GridCell();
+    m_cellFonts.clear();
+    m_filledFonts.reset();
+    m_filledRows = 0;
+    endResetModel();
+}
+
+void VocGridModel::setRedCell(GridCell cell)
+{
+    const GridCell old = m_red;
+    m_red = cell;
+    if (old.row >= 1 && old.row <= Rows())
+        changedCell(old.row, old.col);
+    if (cell.row >= 1 && cell.row <= Rows())
+        changedCell(cell.row, cell.col);
+}
+
+void VocGridModel::setCellFont(int row, int col, const QFont &font)
+{
+    m_cellFonts.insert(key(row, col), font);
+    changedCell(row, col);
+}
+
+void VocGridModel::setFilledFonts(const std::array<QFont, 4> &fonts)
+{
+    m_filledFonts = fonts;
+    m_filledRows = Rows();
+    emit dataChanged(index(0, 0), index(Rows() - 1, 3));
+}
+
+std::optional<QFont> VocGridModel::cellFont(int row, int col) const
+{
+    const auto it = m_cellFonts.constFind(key(row, col));
+    if (it != m_cellFonts.constEnd())
+        return *it;
+    if (m_filledFonts && row <= m_filledRows)
+        return (*m_filledFonts)[size_t(col - 1)];
+    return std::nullopt;
+}
+
+// ---- View -------------------------------------------------------------------------------
+
+VocGrid::VocGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new VocGridModel(this))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setWordWrap(false);
+    // The grid's own font; cells with fonts of their own show those.
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    setFont(f);
+    setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: rgb(192,192,192); }"
+                                 "QTableView::item:focus { background: white; }"));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setFixedWidth(twips(400));
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setFixedHeight(20);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
+}
+
+void VocGrid::setLayoutWidth(int widthTwips)
+{
+    const int col = twips(int(std::lround((widthTwips - 700) / 4.0)));
+    for (int c = 0; c < 4; ++c)
+        setColumnWidth(c, col);
+}
+
+GridCell VocGrid::current() const
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return GridCell();
+    return { i.row() + 1, i.column() + 1 };
+}
+
+void VocGrid::setCurrentCell(GridCell cell)
+{
+    setCurrentIndex(m_model->index(cell.row - 1, cell.col - 1));
+}
+
+bool VocGrid::event(QEvent *event)
+{
+    // Tab never moves the focus out of the grid: the main window's key rule uses it.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent *>(event));
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void VocGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (keyHandler && keyHandler(event))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QTableView::keyPressEvent(event);
+        return;
+    default:
+        // No keyboard search and no editor inside the grid: typing belongs to the page.
+        event->accept();
+        return;
+    }
+}
+
+void VocGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (committedText && !event->commitString().isEmpty())
+        committedText(event->commitString());
+    event->accept();
+}
+
+void VocGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    if (gotFocus)
+        gotFocus();
+}
+
+void VocGrid::mousePressEvent(QMouseEvent *event)
+{
+    QTableView::mousePressEvent(event);
+    if (clickedCell)
+        clickedCell();
+}
+
+void VocGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    const GridCell from = previous.isValid() ? GridCell { previous.row() + 1, previous.column() + 1 } : GridCell();
+    const GridCell to = current.isValid() ? GridCell { current.row() + 1, current.column() + 1 } : GridCell();
+    if (currentCellChanged)
+        currentCellChanged(from, to);
+}

@@ -1,0 +1,90 @@
+// The editor's rules without windows: sub entries from the secondary grid, captions,
+// status text, the moves of Backspace and Enter and the cleaning of pasted text.
+
+#include "editor/editorlists.h"
+
+#include <QtTest>
+
+class TestEditorLists : public QObject {
+    Q_OBJECT
+private slots:
+    void subItemsFromRows();
+    void captionAndStatus();
+    void moves();
+    void paste_data();
+    void paste();
+};
+
+void TestEditorLists::subItemsFromRows()
+{
+    // a/b, c/-, blanks/x, d/e: only the complete rows survive, untrimmed, in order.
+    const std::vector<GridRowTexts> rows = {
+        { "a", "b", "p", "r" },          { "c", "", "", "" }, { "  ", "x", "", "" }, { "d ", "e", "", "" },
+        { "", "", "", "only a remark" },
+    };
+    const std::vector<SubItem> items = EditorLists_SubItemsFromRows(rows);
+    QCOMPARE(items.size(), size_t(2));
+    QCOMPARE(items[0].Foreign, QStringLiteral("a"));
+    QCOMPARE(items[0].Native, QStringLiteral("b"));
+    QCOMPARE(items[0].Pronun, QStringLiteral("p"));
+    QCOMPARE(items[0].Remark, QStringLiteral("r"));
+    QCOMPARE(items[1].Foreign, QStringLiteral("d "));
+    QCOMPARE(items[1].Native, QStringLiteral("e"));
+
+    // Nothing survives: one empty sub entry.
+    const std::vector<SubItem> none = EditorLists_SubItemsFromRows({ {}, {}, { "", "", "", "x" } });
+    QCOMPARE(none.size(), size_t(1));
+    QVERIFY(none[0].Foreign.isEmpty() && none[0].Native.isEmpty() && none[0].Remark.isEmpty());
+
+    // A main row with only a remark counts as text, blanks too.
+    QVERIFY(!EditorLists_TextsEmpty({ "", "", "", "r" }));
+    QVERIFY(!EditorLists_TextsEmpty({ " ", "", "", "" }));
+    QVERIFY(EditorLists_TextsEmpty({}));
+}
+
+void TestEditorLists::captionAndStatus()
+{
+    QCOMPARE(Editor_CaptionText(3, 1), QStringLiteral("Fremdsprache  [3]:"));
+    QCOMPARE(Editor_CaptionText(12, 3), QStringLiteral("Aussprache  [12]:"));
+    QCOMPARE(Editor_CaptionText(1, 4), QStringLiteral(" Anmerkung [1]:"));
+    QCOMPARE(Editor_StatusText(QString()), QStringLiteral("Lektion >> Unbenannt"));
+    QCOMPARE(Editor_StatusText(QStringLiteral("Anna/Englisch/Verben.wdu")),
+             QStringLiteral("Lektion >> Anna/Englisch/Verben"));
+}
+
+void TestEditorLists::moves()
+{
+    QCOMPARE(Editor_BackspaceMove({ 1, 1 }), (GridCell { 1, 1 }));
+    QCOMPARE(Editor_BackspaceMove({ 4, 1 }), (GridCell { 3, 4 }));
+    QCOMPARE(Editor_BackspaceMove({ 4, 3 }), (GridCell { 4, 2 }));
+    QCOMPARE(Editor_EnterMove({ 2, 3 }, 5), (GridCell { 3, 1 }));
+    QCOMPARE(Editor_EnterMove({ 5, 3 }, 5), (GridCell { 5, 1 }));
+}
+
+void TestEditorLists::paste_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("lost");
+    QTest::addRow("two lines") << QStringLiteral("a<b>|c\r\nsecond") << QStringLiteral("a(b) c") << false;
+    QTest::addRow("LF ends the line") << QStringLiteral("one\ntwo") << QStringLiteral("one") << false;
+    QTest::addRow("quotes") << QStringLiteral("say \"hi\"") << QStringLiteral("say 'hi'") << false;
+    QTest::addRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b") << false;
+    QTest::addRow("outside the code page") << QStringLiteral("Łódź") << QStringLiteral("ódz") << true;
+    QTest::addRow("empty first line") << QStringLiteral("\r\nx") << QString() << false;
+}
+
+void TestEditorLists::paste()
+{
+    QFETCH(QString, clip);
+    QFETCH(QString, pasted);
+    QFETCH(bool, lost);
+    bool wasLost = !lost;
+    QCOMPARE(Input_CleanPaste(clip, &wasLost), pasted);
+    QCOMPARE(wasLost, lost);
+    QVERIFY(Input_ClipboardIsRisky(QStringLiteral("a>b")));
+    QVERIFY(!Input_ClipboardIsRisky(QStringLiteral("a(b)")));
+}
+
+QTEST_GUILESS_MAIN(TestEditorLists)
+#include "tst_editorlists.moc"

@@ -1,0 +1,449 @@
+// (Lives with the shell tests: it drives the editor inside the real main window.)
+// The editor page in the main window: new unit, filling and saving the grids, the key
+// rules of grids and input lines, special characters, the palette and the font dialog.
+
+#include "../common/guitestsupport.h"
+#include "../common/testsupport.h"
+
+#include "base/records.h"
+#include "base/textfile.h"
+#include "editor/frmfontsettings.h"
+#include "editor/frmkeys.h"
+#include "editor/guieditorpage.h"
+#include "editor/guivocgrid.h"
+#include "lessonfiles/unitfile.h"
+#include "shell/frmmain.h"
+#include "shell/guisettingspage.h"
+#include "users/accounts.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+struct EditorFixture {
+    TestEnv env;
+    FRMMain main;
+    EditorPage *page = nullptr;
+    EditorFixture()
+    {
+        logInUser(QStringLiteral("Anna"));
+        Users[1].fonts.fill(StandardFont); // as a new account has them
+        main.resize(1024, 700);
+        main.Form_Load();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.Mode_Switch(1);
+        page = main.editorPage();
+    }
+    void newUnit() { main.CMDAction[0]->click(); }
+    VocGrid *grid(int i) const { return page->FGList[size_t(i)]; }
+    QString cell(int i, int row, int col) const { return grid(i)->grid()->TextMatrix(row, col); }
+    void type(int i, const QString &text) { QTest::keyClicks(grid(i), text); }
+    void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
+};
+
+} // namespace
+
+class TestGuiEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void newUnitOnClosedEditor();
+    void typingBackspaceAndSpareRow();
+    void backspaceAndEnterMoves();
+    void refusedAndReplacedCharacters();
+    void directInputMode();
+    void pastingIntoInputLine();
+    void secondaryGridSavedOnShiftTab();
+    void loadFillsGridsAndSaveWritesThem();
+    void closingAsksOnlyWithChanges();
+    void tabMovesColumns();
+    void compositionInTheGrid();
+    void altKeypadInInputLine();
+    void paletteOverTheOtherGrid();
+    void fontDialogSizes_data();
+    void fontDialogSizes();
+    void fontButtonsOfSettingsPage();
+};
+
+void TestGuiEditor::newUnitOnClosedEditor()
+{
+    EditorFixture f;
+    f.newUnit();
+    QVERIFY(f.page->isOpen());
+    QCOMPARE(f.main.lblStatus->text(), QStringLiteral("> Lektion >> Unbenannt"));
+    QCOMPARE(f.grid(0)->grid()->Rows(), 2);
+    QCOMPARE(f.grid(1)->grid()->Rows(), 2);
+    QCOMPARE(AppState.editor.props.Created, Unit_Today());
+    QCOMPARE(AppState.editor.props.LastTest, QStringLiteral("00.00.0000"));
+    QCOMPARE(f.page->InputMode, 0);
+    QVERIFY(f.grid(0)->hasFocus());
+    QCOMPARE(f.page->TXTCell[0]->text(), QStringLiteral("Fremdsprache  [1]:"));
+    QCOMPARE(f.grid(0)->grid()->redCell(), (GridCell { 1, 1 }));
+    for (int i : { 1, 3, 4, 13 })
+        QVERIFY(f.main.CMDAction[size_t(i)]->isEnabled());
+    QCOMPARE(f.grid(0)->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral(" Anmerkung"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::typingBackspaceAndSpareRow()
+{
+    EditorFixture f;
+    f.newUnit();
+    QVERIFY(!AppState.editor.changed);
+    f.type(0, QStringLiteral("ab"));
+    f.key(f.grid(0), Qt::Key_Backspace);
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("a"));
+    QCOMPARE(f.page->TXTInput[0]->toPlainText(), QStringLiteral("a|"));
+    QVERIFY(AppState.editor.changed);
+
+    // Entering the last row while the row above has text keeps a spare row ready.
+    f.key(f.grid(0), Qt::Key_Down);
+    QCOMPARE(f.grid(0)->grid()->Rows(), 3);
+    QCOMPARE(f.grid(0)->model()->headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+    f.key(f.grid(0), Qt::Key_Down);
+    QCOMPARE(f.grid(0)->Row(), 3);
+    QCOMPARE(f.grid(0)->grid()->Rows(), 3); // row 2 is empty: no further row
+    QCOMPARE(UnitVocs.size(), size_t(3));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::backspaceAndEnterMoves()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_Backspace); // row 1, column 1, empty: nothing
+    QCOMPARE(f.grid(0)->current(), (GridCell { 1, 1 }));
+    f.key(f.grid(0), Qt::Key_Return); // empty row: stays
+    QCOMPARE(f.grid(0)->current(), (GridCell { 1, 1 }));
+    f.grid(0)->setCurrentCell({ 1, 3 });
+    f.type(0, QStringLiteral("x"));
+    f.key(f.grid(0), Qt::Key_Return); // text only in column 3: next row, column 1
+    QCOMPARE(f.grid(0)->current(), (GridCell { 2, 1 }));
+    f.key(f.grid(0), Qt::Key_Backspace); // empty, column 1, row 2: row above, column 4
+    QCOMPARE(f.grid(0)->current(), (GridCell { 1, 4 }));
+    f.key(f.grid(0), Qt::Key_Backspace);
+    QCOMPARE(f.grid(0)->current(), (GridCell { 1, 3 }));
+    QCOMPARE(f.page->TXTCell[0]->text(), QStringLiteral("Aussprache  [1]:"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::refusedAndReplacedCharacters()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("a\"b<c>"));
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("a'bc"));
+    QCOMPARE(f.env.prompter.beeps, 2);
+    QTest::keyClick(f.grid(0), Qt::Key_X, Qt::ControlModifier); // Ctrl held: not typed
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("a'bc"));
+    // A character the unit file cannot hold is refused where it enters.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ā"));
+    QApplication::sendEvent(f.grid(0), &press);
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("a'bc"));
+    QCOMPARE(f.env.prompter.beeps, 3);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::directInputMode()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("house"));
+    AppState.editor.changed = false;
+    f.key(f.grid(0), Qt::Key_F2);
+    QCOMPARE(f.page->InputMode, 1);
+    InputLine *input = f.page->TXTInput[0];
+    QCOMPARE(input->toPlainText(), QStringLiteral("house"));
+    QVERIFY(input->hasFocus());
+    QCOMPARE(input->palette().color(QPalette::Base), QColor(224, 224, 224));
+    QTest::keyClicks(input, QStringLiteral("s\"<"));
+    QCOMPARE(input->toPlainText(), QStringLiteral("houses'"));
+    QCOMPARE(f.env.prompter.beeps, 1);
+    QVERIFY(AppState.editor.changed);
+    // The grid's current cell moves meanwhile; Enter still writes back into the cell edited.
+    f.key(input, Qt::Key_Tab);
+    QCOMPARE(f.grid(0)->Col(), 2);
+    QCOMPARE(f.env.prompter.beeps, 2); // the input line refuses the Tab
+    f.key(input, Qt::Key_Return);
+    QCOMPARE(f.page->InputMode, 0);
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("houses'"));
+    QCOMPARE(f.cell(0, 1, 2), QString());
+    QCOMPARE(f.grid(0)->current(), (GridCell { 1, 1 }));
+    QVERIFY(f.grid(0)->hasFocus());
+    QCOMPARE(input->toPlainText(), QStringLiteral("houses'|"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::pastingIntoInputLine()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_F2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a<b>|c\r\nzweite Zeile"));
+    QTest::keyClick(f.page->TXTInput[0], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.page->TXTInput[0]->toPlainText(), QStringLiteral("a(b) c"));
+    QVERIFY(!AppState.editor.changed); // pasting does not count as typing
+
+    // A right click empties a clipboard that holds such characters.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x > y"));
+    QTest::mouseClick(f.page->TXTInput[0]->viewport(), Qt::RightButton);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::secondaryGridSavedOnShiftTab()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("main"));
+    f.key(f.grid(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(f.grid(1)->hasFocus());
+    QCOMPARE(AppState.editor.activeList, 1);
+    QCOMPARE(f.grid(1)->current(), (GridCell { 1, 1 }));
+    const char *rows[4][2] = { { "a", "b" }, { "c", "" }, { "  ", "x" }, { "d", "e" } };
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            f.grid(1)->setCurrentCell({ r + 1, c + 1 });
+            f.type(1, QString::fromUtf8(rows[r][c]));
+        }
+    }
+    f.key(f.grid(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(f.grid(0)->hasFocus());
+    const std::vector<SubItem> &subs = UnitVocs[0].SubItems;
+    QCOMPARE(subs.size(), size_t(2));
+    QCOMPARE(subs[0].Foreign + subs[0].Native + subs[1].Foreign + subs[1].Native, QStringLiteral("abde"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::loadFillsGridsAndSaveWritesThem()
+{
+    EditorFixture f;
+    f.page->Editor_New();
+    UnitVocs = Unit_NewVocs();
+    UnitVocs.resize(5);
+    for (int k = 0; k < 5; ++k) {
+        UnitVocs[size_t(k)].Foreign = QStringLiteral("f%1").arg(k);
+        UnitVocs[size_t(k)].Native = QStringLiteral("n%1").arg(k);
+        UnitVocs[size_t(k)].SubItems = { SubItem { QStringLiteral("s%1").arg(k), QStringLiteral("t"), {}, {} } };
+    }
+    AppState.editor.unitPath = QStringLiteral("Anna/Wörter.wdu");
+    Editor_ArrayLoadToGUI();
+    AppState.editor.changed = false;
+    QCOMPARE(f.grid(0)->grid()->Rows(), 5);
+    QCOMPARE(UnitVocs.size(), size_t(8)); // 5 loaded, 3 empty behind them
+    QCOMPARE(f.cell(0, 5, 2), QStringLiteral("n4"));
+    QCOMPARE(f.cell(1, 1, 1), QStringLiteral("s0")); // the secondary grid shows row 1's entries
+    QCOMPARE(f.main.lblStatus->text(), QStringLiteral("> Lektion >> Anna/Wörter"));
+
+    // Edits in the grids reach the file: the main grid through Editor_GridsToUnitVocs.
+    f.grid(0)->setCurrentCell({ 2, 1 });
+    QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QApplication::sendEvent(f.grid(0), &accented);
+    Editor_GridsToUnitVocs();
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Wörter.wdu");
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    QString text;
+    QVERIFY(TextFile_Read(path, &text).ok);
+    QVERIFY(text.contains(QStringLiteral("\"2<;>M<;>f1é<;>n1<;><;>\"")));
+    QVERIFY(text.contains(QStringLiteral("\"2.0<;>S<;>s1<;>t<;><;>\"")));
+    QVERIFY(!text.contains(QStringLiteral("\"6<;>")));
+    QVERIFY(!AppState.editor.changed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::closingAsksOnlyWithChanges()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.main.CMDAction[3]->click(); // no changes: no question
+    QVERIFY(!f.page->isOpen());
+    QVERIFY(!f.main.CMDAction[1]->isEnabled());
+    f.newUnit();
+    f.type(0, QStringLiteral("x"));
+    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.main.CMDAction[3]->click();
+    QVERIFY(f.page->isOpen());
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("x"));
+    QVERIFY(AppState.editor.changed);
+    f.env.prompter.expectMessage(QStringLiteral("Das Erstellen eines neuen"), MsgResult::No);
+    f.newUnit();
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("x"));
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Löschen bestätigen"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::tabMovesColumns()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.grid(0)->setCurrentCell({ 1, 2 });
+    f.key(f.grid(0), Qt::Key_Tab);
+    QCOMPARE(f.grid(0)->Col(), 3);
+    QCOMPARE(f.page->TXTCell[0]->text(), QStringLiteral("Aussprache  [1]:"));
+    f.key(f.grid(0), Qt::Key_Tab);
+    f.key(f.grid(0), Qt::Key_Tab);
+    QCOMPARE(f.grid(0)->Col(), 4);
+    QCOMPARE(f.env.prompter.beeps, 1);
+    f.key(f.grid(0), Qt::Key_Escape); // swallowed by the main window
+    QVERIFY(f.page->isOpen());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::compositionInTheGrid()
+{
+    EditorFixture f;
+    f.newUnit();
+    VocGrid *g = f.grid(0);
+    f.key(g, Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier);
+    f.type(0, QStringLiteral("ee"));
+    f.key(g, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
+    f.type(0, QStringLiteral("n"));
+    f.key(g, Qt::Key_Comma, Qt::ControlModifier);
+    f.type(0, QStringLiteral("C"));
+    f.key(g, Qt::Key_1, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    f.key(g, Qt::Key_ssharp, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    f.key(g, Qt::Key_7, Qt::ControlModifier | Qt::ShiftModifier);
+    f.type(0, QStringLiteral("o"));
+    // The layout's own composed letters pass unchanged.
+    QInputMethodEvent im;
+    im.setCommitString(QStringLiteral("é"));
+    QApplication::sendEvent(g, &im);
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("ëeñÇ¡¿øé"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::altKeypadInInputLine()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_F2);
+    InputLine *input = f.page->TXTInput[0];
+    // Raw events: QTest would press and release Alt around every digit.
+    auto send = [input](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
+        QKeyEvent e(type, key, mods, text);
+        QApplication::sendEvent(input, &e);
+    };
+    auto altEntry = [&](const std::vector<int> &keys) {
+        send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        for (int k : keys) {
+            const QString digit = k <= Qt::Key_9 ? QString(QChar(k)) : QString();
+            send(QEvent::KeyPress, k, Qt::AltModifier | Qt::KeypadModifier, digit);
+            send(QEvent::KeyRelease, k, Qt::AltModifier | Qt::KeypadModifier, digit);
+        }
+        send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    };
+    altEntry({ Qt::Key_0, Qt::Key_1, Qt::Key_9, Qt::Key_7 });
+    // Without NumLock the keypad reports Insert, End, ... : the same digits.
+    altEntry({ Qt::Key_Insert, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Up });
+    QCOMPARE(input->toPlainText(), QStringLiteral("ÅŠ"));
+    QVERIFY(AppState.editor.changed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::paletteOverTheOtherGrid()
+{
+    EditorFixture f;
+    Users[1].fonts[3].name = QStringLiteral("DejaVu Serif");
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_Backtab, Qt::ShiftModifier); // work in the secondary grid
+    f.env.prompter.expectMessage(QStringLiteral("Sonderzeichen-Tastatur"));
+    f.page->cmdKeys[1]->click();
+    FRMKeys *keys = f.page->palette();
+    QVERIFY(keys && keys->isVisible());
+    QCOMPARE(f.env.prompter.messages.size(), 1);
+    QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Critical);
+    QCOMPARE(keys->parentWidget(), &f.main);
+    QVERIFY(keys->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(keys->pos(), f.grid(0)->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(keys->cmdKeys[5]->toolTip(), QStringLiteral("Strg + Alt +  &, A"));
+    QCOMPARE(keys->cmdKeys[54]->text(), QStringLiteral("Œ"));
+    AppState.editor.changed = false;
+    keys->cmdKeys[4]->click();
+    QCOMPARE(f.cell(1, 1, 1), QStringLiteral("Å"));
+    QVERIFY(!AppState.editor.changed); // the palette does not count as typing
+    f.main.CMDAction[3]->click();
+    QTRY_VERIFY(!f.page->palette());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::fontDialogSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("8") << 8 << "08";
+    QTest::addRow("9 is not listed") << 9 << "06";
+    QTest::addRow("36") << 36 << "36";
+}
+
+void TestGuiEditor::fontDialogSizes()
+{
+    QFETCH(int, size);
+    QFETCH(QString, shown);
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    Users[1].fonts[2].size = size;
+    Users[1].fonts[2].name = QStringLiteral("no such font");
+    frmFontSettings dlg(nullptr);
+    dlg.Tag = 2;
+    dlg.GUI_Initialize();
+    QCOMPARE(dlg.CmbList[1]->count(), 16);
+    QCOMPARE(dlg.CmbList[1]->currentText(), shown);
+    QCOMPARE(dlg.CmbList[0]->currentIndex(), 0);
+    QVERIFY(dlg.CmbList[0]->findText(QStringLiteral("Arial")) >= 0);
+    dlg.CmbList[1]->setCurrentText(QStringLiteral("14"));
+    dlg.CheckFont[0]->click();
+    QCOMPARE(dlg.TXTPreview->font().pointSize(), 14);
+    QVERIFY(dlg.TXTPreview->font().bold());
+    dlg.cmdAction[0]->click();
+    QCOMPARE(Users[1].fonts[2].size, 14);
+    QCOMPARE(Users[1].fonts[2].bold, 1);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestGuiEditor::fontButtonsOfSettingsPage()
+{
+    EditorFixture f;
+    f.main.Mode_Switch(4);
+    SettingsPage *s = f.main.settingsPage();
+    QCOMPARE(s->lblFont[3]->text(), QStringLiteral("Arial"));
+    // All standard: the warning first, then the dialog.
+    f.env.prompter.expectMessage(QStringLiteral("Das Ändern der Schriftart kann Fehler zur Folge haben."));
+    whenModal<frmFontSettings>(qApp, [](frmFontSettings *dlg) {
+        QCOMPARE(dlg->Tag, 3);
+        dlg->CmbList[1]->setCurrentText(QStringLiteral("14"));
+        dlg->CheckFont[0]->setChecked(true);
+        dlg->cmdAction[0]->click();
+    });
+    s->cmdFontChange[3]->click();
+    QCOMPARE(Users[1].fonts[3].size, 14);
+    QVERIFY(s->CheckFonts[6]->isChecked());
+    // Now a font differs: no warning any more.
+    whenModal<frmFontSettings>(qApp, [](frmFontSettings *dlg) { dlg->cmdAction[1]->click(); });
+    s->cmdFontChange[0]->click();
+    QCOMPARE(f.env.prompter.messages.size(), 1);
+
+    // The remark cells of the editor take the font at the next cell entry.
+    f.main.Mode_Switch(1);
+    f.newUnit();
+    f.grid(0)->setCurrentCell({ 1, 4 });
+    const QFont remark = f.grid(0)->grid()->data(f.grid(0)->model()->index(0, 3), Qt::FontRole).value<QFont>();
+    QCOMPARE(remark.pointSize(), 14);
+    QVERIFY(remark.bold());
+
+    f.main.Mode_Switch(4);
+    s->cmdFontChange[4]->click();
+    QVERIFY(!s->CheckFonts[6]->isChecked());
+    QCOMPARE(Users[1].fonts[3], StandardFont);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+QTEST_MAIN(TestGuiEditor)
+#include "tst_gui_editor.moc"
