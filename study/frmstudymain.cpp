@@ -1,5 +1,7 @@
 #include "study/frmstudymain.h"
 
+#include "base/guicharfilter.h"
+
 #include "base/guipictures.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
@@ -131,9 +133,9 @@ frmStudyMain::frmStudyMain(QWidget *parent)
     TXTTrans->setFrame(false);
     TXTTrans->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; }"
                                            "QLineEdit:disabled { color: black; }"));
-    // Special characters: the shared input filter of the editor (accent keys, Alt +
-    // keypad codes) is to be installed on TXTTrans here, in this one place, once it
-    // exists in base/; until then the answer box takes the keyboard's own characters.
+    // Special characters: the editor's input filter composes accent keys and Alt +
+    // keypad codes in the answer box too, and refuses what the unit files cannot hold.
+    new SpecialCharFilter(TXTTrans);
 
     IMGResult = picture(picCard, QString(), 7080, 2940, 555, 555);
     IMGResult->setObjectName(QStringLiteral("IMGResult"));

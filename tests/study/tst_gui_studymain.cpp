@@ -91,6 +91,7 @@ private slots:
     void escapeBeforeRepeatRecordsNothing();
     void escapeInRepeatShowsReview();
     void allRightEndsWithoutRepeat();
+    void answerBoxTakesAltKeypadCodes();
     void timeOut_data();
     void timeOut();
     void learningAdvancesByItself();
@@ -251,6 +252,28 @@ void TestGuiStudyMain::allRightEndsWithoutRepeat()
     QVERIFY(!StudyRun.IsRepeating);
     QVERIFY(!QFile::exists(unitPath(QStringLiteral("A.wd1"))));
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::answerBoxTakesAltKeypadCodes()
+{
+    // The answer box composes like the editor: Alt held + 0 2 3 3 types "é".
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("café"), QStringLiteral("Café")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    auto send = [&r](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
+        QKeyEvent e(type, key, mods, text);
+        QApplication::sendEvent(r.w.TXTTrans, &e);
+    };
+    QTest::keyClicks(r.w.TXTTrans, QStringLiteral("caf"));
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    for (int k : { Qt::Key_0, Qt::Key_2, Qt::Key_3, Qt::Key_3 }) {
+        send(QEvent::KeyPress, k, Qt::AltModifier | Qt::KeypadModifier, QString(QChar(k)));
+        send(QEvent::KeyRelease, k, Qt::AltModifier | Qt::KeypadModifier, QString(QChar(k)));
+    }
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("café"));
+    r.w.close();
 }
 
 void TestGuiStudyMain::timeOut_data()

@@ -29,6 +29,7 @@ public:
     QWidget *Page_Assistant() const override { return nullptr; }
     void Page_EndOfUse() override { }
     void Page_ShowKeyHelpBar(bool) override { }
+    QWidget *Page_KeyHelpBar() const override { return nullptr; }
 };
 
 // A page of `Page` on a stand-in main window, entered in its mode.
