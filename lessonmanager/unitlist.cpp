@@ -89,8 +89,10 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
         return listing;
     }
     // Only ".wdu" in small letters names a unit here: every path the program builds ends so.
-    const QFileInfoList files
-        = dir.entryInfoList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    QFileInfoList files = dir.entryInfoList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::CaseSensitive);
+    // In the order the list shows them, so that the first unit read is the first one shown.
+    std::sort(files.begin(), files.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return FolderTree_NameLess(a.fileName(), b.fileName()); });
     for (const QFileInfo &fi : files) {
         // A pipe or device named like a unit would block the reading.
         if (!fi.isFile())

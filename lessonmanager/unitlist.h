@@ -18,7 +18,7 @@ struct UnitRow {
 };
 
 struct UnitListing {
-    std::vector<UnitRow> rows; // in name order
+    std::vector<UnitRow> rows; // in name order, as FolderTree_NameLess orders them
     // A file that cannot be read, converted or understood ends the listing; the rows
     // before it stay.
     bool failed = false;

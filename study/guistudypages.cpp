@@ -1,6 +1,7 @@
 #include "study/guistudypages.h"
 
 #include "base/records.h"
+#include "lessonmanager/frmfilehandler.h"
 #include "study/studysettings.h"
 
 #include <QCheckBox>
@@ -60,7 +61,7 @@ bool StudyPage::runCommand(int index)
     } else if (choose) {
         AppState.study.UnitPath.clear();
         AppState.loadPurpose = m_mode == 3 ? 3 : 4;
-        notYetAvailable(QStringLiteral("Lektion auswählen (Lektionen verwalten)"));
+        frmFileHandler::Show(window());
         AppState.loadPurpose = 0;
         Settings_ShowSelectedUnit();
     } else if (manage) {

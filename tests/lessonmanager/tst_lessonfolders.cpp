@@ -193,7 +193,7 @@ void TestLessonFolders::listsUnitsWithTheirHeaders()
     const UnitListing listing = UnitList_Read(userPath(QStringLiteral("Anna/Eng")), [&] { ++events; });
     QVERIFY(!listing.failed);
     QCOMPARE(rowTexts(listing),
-             QStringList({ "Verben|14.07.2002|15.08.2003|4", "adjektive|01.02.2024|00.00.0000|17" }));
+             QStringList({ "adjektive|01.02.2024|00.00.0000|17", "Verben|14.07.2002|15.08.2003|4" }));
     QCOMPARE(events, 2); // pending events run once per unit
     WENDREL_VERIFY_CLEAN(env);
 }
