@@ -117,6 +117,8 @@ frmFileHandler::frmFileHandler(QWidget *parent)
     setModal(true);
     setFont(Gui_ProgramFont());
     setFixedSize(twips(kClientWidth), twips(kCollapsedHeight));
+    m_folderIcon = picture("folder");
+    m_unitIcon = picture("unit");
 
     buildToolBar();
     buildLists();
@@ -473,7 +475,7 @@ QTreeWidgetItem *frmFileHandler::addFolderNode(QTreeWidgetItem *parent, const QS
 {
     auto *node = parent ? new NameItem(parent) : new NameItem(tvTreeView);
     node->setText(0, name);
-    node->setIcon(0, picture("folder"));
+    node->setIcon(0, m_folderIcon);
     return node;
 }
 
@@ -546,7 +548,7 @@ void frmFileHandler::Files_UnitsGetAll()
     QList<QTreeWidgetItem *> items;
     for (const UnitRow &row : listing.rows) {
         auto *item = new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
-        item->setIcon(0, picture("unit"));
+        item->setIcon(0, m_unitIcon);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
     }

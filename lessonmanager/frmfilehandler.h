@@ -19,6 +19,7 @@
 #include "base/guiwindows.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <array>
 #include <optional>
 
@@ -129,4 +130,6 @@ private:
     int m_busy = 0; // depth of the spans in which the window is disabled
     bool m_quiet = false; // selection changes made by the program itself
     std::optional<FloatingWindowsAside> m_aside;
+    QIcon m_folderIcon;
+    QIcon m_unitIcon;
 };
