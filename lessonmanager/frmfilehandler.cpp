@@ -833,7 +833,11 @@ void frmFileHandler::Files_CreateDir()
     lvFileList->clear();
     m_quiet = false;
     tvTreeView->sortItems(0, Qt::AscendingOrder);
-    ToolBarAndButtons_Refresh(FocusedElement);
+    // Another folder is selected: the folder buttons follow it (going up is possible now),
+    // and the unit buttons the empty list when the list has the focus.
+    ToolBarAndButtons_Refresh(0);
+    if (FocusedElement == 1)
+        ToolBarAndButtons_Refresh(1);
 }
 
 void frmFileHandler::Files_CutSelectedFile()

@@ -601,6 +601,7 @@ void TestGuiFileHandler::toolbarOperations()
              QStringList({ "Anna", "  Englisch", "    Aussprache", "    Grammatik", "  Latein" }));
     QVERIFY(QFileInfo(userPath(QStringLiteral("Anna/Englisch/Aussprache"))).isDir());
     QCOMPARE(w.lvFileList->topLevelItemCount(), 0);
+    QCOMPARE(enabledButtons(w), QStringLiteral("1 2 7 8"));
 
     // Cut Verben at the top: it leaves the list at once; pasted into the new folder it
     // moves there with its companion and its results.
@@ -692,10 +693,19 @@ void TestGuiFileHandler::keysInTreeAndList()
     click(w.tvTreeView, QStringLiteral("Anna"));
     QTest::keyClick(w.tvTreeView, Qt::Key_Delete);
     QTest::keyClick(w.tvTreeView, Qt::Key_F2);
-    // Ctrl+Shift+N makes a folder from either pane.
+    // Ctrl+Shift+N makes a folder from either pane; from the list, Backspace then goes
+    // back up from the new folder.
     env.prompter.expectInput(QStringLiteral("Verzeichnisname"), QStringLiteral("Neu"));
     QTest::keyClick(w.tvTreeView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QFileInfo(userPath(QStringLiteral("Anna/Neu"))).isDir());
+    click(w.tvTreeView, QStringLiteral("Anna"));
+    click(w.lvFileList, QStringLiteral("Verben"));
+    env.prompter.expectInput(QStringLiteral("Verzeichnisname"), QStringLiteral("Neu2"));
+    QTest::keyClick(w.lvFileList, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.selectedFolder(), QStringLiteral("Anna/Neu2"));
+    QCOMPARE(enabledButtons(w), QStringLiteral("1 2"));
+    QTest::keyClick(w.lvFileList, Qt::Key_Backspace);
+    QVERIFY(w.rootIsSelected());
     WENDREL_VERIFY_CLEAN(env);
 }
 

@@ -1,0 +1,72 @@
+# Shared by the whole-program checks (sourced, not run): the X server with a window
+# manager, a fresh data and configuration folder, and waiting for windows and processes.
+# The sourcing script is called with the program's path; it is started again under
+# xvfb-run, and `exe`, `work`, `ini` and `errors` name the program and its files.
+set -u
+exe=$(readlink -f "$1")
+
+if [ "${2:-}" != "--inner" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" --inner
+fi
+
+# The program must use the X server, whatever the test run sets for the other tests.
+export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/sysrun; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+ini=$XDG_CONFIG_HOME/Wendrel/Wendrel.ini
+errors=$XDG_DATA_HOME/Wendrel/error-files/errors.txt
+fail() { echo "FAIL: $*"; exit 1; }
+
+openbox >/dev/null 2>&1 &
+sleep 1
+
+# Waits up to 30 s for a visible window whose title matches the pattern (of the given
+# process, when a pid is passed); prints its id.
+wait_window() {
+    local w
+    for _ in $(seq 1 120); do
+        if [ -n "${2:-}" ]; then
+            w=$(xdotool search --all --onlyvisible --pid "$2" --name "$1" 2>/dev/null | head -n 1)
+        else
+            w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        fi
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.25
+    done
+    return 1
+}
+# Waits up to 30 s for no visible window with that title to be left.
+wait_gone() {
+    for _ in $(seq 1 120); do
+        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
+# Waits up to 30 s for a process (a child of this shell) to end; its exit code goes to
+# $rc. Not run in a subshell: only this shell can collect its children's exit codes.
+wait_exit() {
+    for _ in $(seq 1 120); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            rc=$?
+            return 0
+        fi
+        sleep 0.25
+    done
+    return 1
+}
+# Waits up to 10 s for a shell condition to hold.
+wait_until() {
+    for _ in $(seq 1 40); do
+        eval "$1" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# Places on the centred 792 x 592 panel: side button i at (16, y).
+px=$(((1280 - 792) / 2)) py=$(((1024 - 592) / 2))
+side() { xdotool mousemove $((px + 16 + 27)) $((py + $1 + 27)) click 1; sleep 0.5; }
