@@ -236,31 +236,8 @@ void frmFileHandler::buildLists()
         pane->viewport()->installEventFilter(this);
         addShortcuts(pane);
     }
-    // A click, or a move of the selection with the keys, is the NodeClick / ItemClick.
-    // The change of the current item during a mouse press and the click that follows are
-    // one click.
-    connect(tvTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (!m_quiet && current) {
-            tvTreeView->setProperty("handled", true);
-            tvTreeView_NodeClick();
-        }
-    });
-    connect(tvTreeView, &QTreeWidget::itemClicked, this, [this] {
-        if (!tvTreeView->property("handled").toBool())
-            tvTreeView_NodeClick();
-        tvTreeView->setProperty("handled", false);
-    });
-    connect(lvFileList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (!m_quiet && current) {
-            lvFileList->setProperty("handled", true);
-            lvFileList_ItemClick();
-        }
-    });
-    connect(lvFileList, &QTreeWidget::itemClicked, this, [this] {
-        if (!lvFileList->property("handled").toBool())
-            lvFileList_ItemClick();
-        lvFileList->setProperty("handled", false);
-    });
+    onChoice(tvTreeView, &frmFileHandler::tvTreeView_NodeClick);
+    onChoice(lvFileList, &frmFileHandler::lvFileList_ItemClick);
     // Enter or a double click on a unit does what the first button does.
     connect(lvFileList, &QTreeWidget::itemActivated, this, [this] {
         if (cmdAction[0]->isEnabled())
@@ -299,6 +276,24 @@ void frmFileHandler::buildLists()
         connect(b, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
         cmdAction[size_t(i)] = b;
     }
+}
+
+void frmFileHandler::onChoice(QTreeWidget *pane, void (frmFileHandler::*handler)())
+{
+    // A click, or a move of the current item with the keys, is the NodeClick / ItemClick.
+    // The change of the current item during a mouse press and the click that follows are
+    // one click (the press clears "handled", see eventFilter).
+    connect(pane, &QTreeWidget::currentItemChanged, this, [this, pane, handler](QTreeWidgetItem *current) {
+        if (!m_quiet && current) {
+            pane->setProperty("handled", true);
+            (this->*handler)();
+        }
+    });
+    connect(pane, &QTreeWidget::itemClicked, this, [this, pane, handler] {
+        if (!pane->property("handled").toBool())
+            (this->*handler)();
+        pane->setProperty("handled", false);
+    });
 }
 
 void frmFileHandler::addShortcuts(QWidget *pane)

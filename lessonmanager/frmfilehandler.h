@@ -111,6 +111,7 @@ private:
     void buildLists();
     void buildProperties();
     void addShortcuts(QWidget *pane);
+    void onChoice(QTreeWidget *pane, void (frmFileHandler::*handler)());
     void setExpanded(bool expanded);
     void Form_Unload();
     // Closes the window whatever it is doing (a unit of a newer format was opened).

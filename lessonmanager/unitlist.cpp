@@ -6,7 +6,6 @@
 #include "lessonmanager/foldertree.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -15,28 +14,6 @@ namespace {
 // Longer lines are cut here: the header lines are short, and of an old file's first
 // record line only its start matters.
 constexpr qint64 kLineLimit = 64 * 1024;
-
-// The first two lines of a file (fewer when it is shorter), without their line ends.
-bool readHead(const QString &path, QStringList *lines, QString *error)
-{
-    lines->clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    while (lines->size() < 2 && !f.atEnd()) {
-        QByteArray line = f.readLine(kLineLimit);
-        if (line.isEmpty() && f.error() != QFileDevice::NoError) {
-            *error = f.errorString();
-            return false;
-        }
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        lines->append(Text_FromCp1252(line));
-    }
-    return true;
-}
 
 // The unit-format version of line 1: "1.00" from "\"v1.00\"", "0.00" for a file without
 // version line (the old format).
@@ -101,21 +78,20 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             eachFile();
         const QString path = fi.filePath();
         QStringList head;
-        QString error;
-        bool read = readHead(path, &head, &error);
+        TextFileResult read = TextFile_ReadHeadLines(path, 2, &head, kLineLimit);
         // Version 0 is the old format; so is a file without any version line. An
         // unreadable file is not handed to the conversion, which could do no more than
         // fail on it as well.
-        if (read && int(Version_LeadingNumber(versionOf(head))) == 0) {
+        if (read.ok && int(Version_LeadingNumber(versionOf(head))) == 0) {
             if (converting)
                 converting();
             FileWDU_ConvertToRecentVersion(path);
-            read = readHead(path, &head, &error);
+            read = TextFile_ReadHeadLines(path, 2, &head, kLineLimit);
         }
         UnitRow row;
         row.name = fi.fileName().chopped(4);
-        if (!read) {
-            listing.failure = File_Failure(path, error, false);
+        if (!read.ok) {
+            listing.failure = File_Failure(path, read.error, false);
         } else if (head.size() < 2) {
             listing.failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
         } else if (versionOf(head) == QLatin1String("0.00") || !UnitList_ParseHeader(Text_Unquote(head.at(1)), &row)) {

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void writeAllReplacesWholeFile();
     void writeAllFailureKeepsOldFile();
     void appendCreatesAndGrows();
+    void readHeadLines();
 };
 
 void TstTextFile::cp1252_data()
@@ -121,6 +122,22 @@ void TstTextFile::appendCreatesAndGrows()
     QVERIFY(TextFile_Append(path, "b").ok);
     QCOMPARE(readBytes(path), QByteArray("ab"));
     QVERIFY(!TextFile_Append(env.root() + QStringLiteral("/missing/log.txt"), "a").ok);
+}
+
+void TstTextFile::readHeadLines()
+{
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/head.txt");
+    QVERIFY(writeBytes(path, "\"v1.00\"\r\n\"i0;\xE4\"\nthird\r\n"));
+    QStringList lines;
+    QVERIFY(TextFile_ReadHeadLines(path, 2, &lines).ok);
+    QCOMPARE(lines, QStringList({ "\"v1.00\"", "\"i0;ä\"" }));
+    QVERIFY(TextFile_ReadHeadLines(path, 5, &lines).ok);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(writeBytes(path, QByteArray(100, 'x') + "\r\nb"));
+    QVERIFY(TextFile_ReadHeadLines(path, 1, &lines, 10).ok);
+    QCOMPARE(lines, QStringList { QString(10, QLatin1Char('x')) });
+    QVERIFY(!TextFile_ReadHeadLines(env.root() + QStringLiteral("/missing"), 1, &lines).ok);
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)
