@@ -535,11 +535,17 @@ void frmFileHandler::Files_UnitsGetAll()
     tbButtons[5]->setEnabled(false);
     m_quiet = true;
     lvFileList->clear();
+    // The status line says when an old unit is converted, then shows what it showed before.
     const QString status = Status_Current();
+    bool converted = false;
     const UnitListing listing = UnitList_Read(
         LessonManager_FolderPath(selectedFolder()), [] { QCoreApplication::processEvents(); },
-        [] { Status_OutPut(QStringLiteral("Konvertiere Datei...")); });
-    Status_OutPut(status);
+        [&converted] {
+            converted = true;
+            Status_OutPut(QStringLiteral("Konvertiere Datei..."));
+        });
+    if (converted)
+        Status_OutPut(status);
     QList<QTreeWidgetItem *> items;
     for (const UnitRow &row : listing.rows) {
         auto *item = new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });

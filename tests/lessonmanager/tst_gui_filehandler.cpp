@@ -3,6 +3,7 @@
 // property boxes' key rules, the details state, the learning and test pages opening it,
 // and the file operations through its toolbar and keys.
 
+#include "base/status.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "lessonmanager/lessonmanager.h"
 #include "lessonmanagertest.h"
@@ -239,8 +240,13 @@ void TestGuiFileHandler::openingShowsTreeAndFirstUnit()
     TestEnv env;
     annasUnits();
     putUserFile(QStringLiteral("Anna/alt.wdu"), readBytes(testData(QStringLiteral("lessonfiles/old000.wdu"))));
+    QStringList status;
+    Status_SetSink([&](const QString &text) { status << text; });
     Opened o(3);
     frmFileHandler &w = o.w;
+    // The status line while the tree is read and while the old unit is converted.
+    QCOMPARE(status, QStringList({ "", "Lade Verzeichnislisten...", "", "Konvertiere Datei...", "" }));
+
     // The root is the user, every node is open, "options" is never shown.
     QCOMPARE(treeLines(w.tvTreeView), QStringList({ "Anna", "  Englisch", "    Grammatik", "  Latein" }));
     QCOMPARE(w.tvTreeView->currentItem()->text(0), QStringLiteral("Anna"));
@@ -259,6 +265,10 @@ void TestGuiFileHandler::openingShowsTreeAndFirstUnit()
     QCOMPARE(w.FocusedElement, 1);
     QCOMPARE(enabledButtons(w), QStringLiteral("2 4 5 7 8 10"));
     QVERIFY(w.isEnabled());
+    status.clear();
+    click(w.tvTreeView, QStringLiteral("Latein"));
+    QCOMPARE(status, QStringList({ "Lade Lektionenstruktur...", "" }));
+    Status_SetSink(nullptr);
     WENDREL_VERIFY_CLEAN(env);
 }
 
