@@ -46,12 +46,19 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-void refuseOutside()
+// Refuses, before anything is asked, to change what lies outside the user's folder.
+bool refusedOutside(const QStringList &paths, bool throughLinks)
 {
-    MsgBox(QStringLiteral("Dieser Ordner oder diese Lektion liegt außerhalb Ihres Benutzerordners "
-                          "(über eine symbolische Verknüpfung erreicht).\n"
-                          "Dort werden keine Lektionen und Ordner verändert."),
-           MsgButtons::OK, MsgIcon::Critical);
+    for (const QString &p : paths) {
+        if (FileOps_LeadsOutside(p, throughLinks)) {
+            MsgBox(QStringLiteral("Dieser Ordner oder diese Lektion liegt außerhalb Ihres Benutzerordners "
+                                  "(über eine symbolische Verknüpfung erreicht).\n"
+                                  "Dort werden keine Lektionen und Ordner verändert."),
+                   MsgButtons::OK, MsgIcon::Critical);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool refuseInvalidName(const QString &name)
@@ -191,6 +198,9 @@ bool FileOps_LeadsOutside(const QString &path, bool throughLinks)
 
 QString FileOps_CreateDir(const QString &parent)
 {
+    const QString parentPath = LessonManager_FolderPath(parent);
+    if (refusedOutside({ parentPath }, true))
+        return QString();
     const QString name = InputBox(QStringLiteral("Verzeichnisname: "), QStringLiteral("Verzeichnis erstellen"),
                                   QStringLiteral("Neuer Ordner"));
     if (name.isEmpty())
@@ -201,7 +211,6 @@ QString FileOps_CreateDir(const QString &parent)
                MsgButtons::OK, MsgIcon::Exclamation);
         return QString();
     }
-    const QString parentPath = LessonManager_FolderPath(parent);
     if (Dir_Exists(parentPath + QLatin1Char('/') + name)) {
         MsgBox(QStringLiteral("Dieses Verzeichnis existiert schon!"), MsgButtons::OK, MsgIcon::Exclamation);
         return QString();
@@ -214,10 +223,6 @@ QString FileOps_CreateDir(const QString &parent)
                      QStringLiteral("Quelle: ") + quoted(parentPath + QLatin1Char('/') + name), 0);
         return QString();
     }
-    if (FileOps_LeadsOutside(parentPath, true)) {
-        refuseOutside();
-        return QString();
-    }
     return System_CreateDir(parentPath, name) ? name : QString();
 }
 
@@ -228,6 +233,8 @@ FileOpResult FileOps_KillDir(const QString &folder)
     if (!folder.contains(QLatin1Char('/')))
         return FileOpResult::Cancelled; // the user's own folder
     const QString path = LessonManager_FolderPath(folder);
+    if (refusedOutside({ path }, false))
+        return FileOpResult::Cancelled;
     const MsgResult answer
         = MsgBox(QStringLiteral("Das Löschen eines Ordners löscht alle darunter befindlichen Lektionen\n"
                                 "und Unterordner mitsamt ihren Lektionen \n"
@@ -237,10 +244,6 @@ FileOpResult FileOps_KillDir(const QString &folder)
                  MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen eines Ordners bestätigen"));
     if (answer != MsgResult::Yes)
         return FileOpResult::Cancelled;
-    if (FileOps_LeadsOutside(path, false)) {
-        refuseOutside();
-        return FileOpResult::Cancelled;
-    }
     if (!entryExists(path) || !removeTree(path)) {
         reportKill(path);
         return FileOpResult::Failed;
@@ -251,17 +254,15 @@ FileOpResult FileOps_KillDir(const QString &folder)
 
 FileOpResult FileOps_KillUnit(const QString &folder, const QString &name)
 {
+    const QString path = LessonManager_UnitPath(folder, name);
+    if (refusedOutside({ path }, false))
+        return FileOpResult::Cancelled;
     const MsgResult answer
         = MsgBox(QStringLiteral("Soll die Lektion \"%1\" wirklich gelöscht werden?").arg(name), MsgButtons::YesNo,
                  MsgIcon::Question, QStringLiteral("Löschen einer Lektion bestätigen"));
     if (answer != MsgResult::Yes)
         return FileOpResult::Cancelled;
-    const QString path = LessonManager_UnitPath(folder, name);
     const QString companion = Path_CompanionForm(path);
-    if (FileOps_LeadsOutside(path, false)) {
-        refuseOutside();
-        return FileOpResult::Cancelled;
-    }
     if (!entryExists(path) || !removeEntry(path) || (entryExists(companion) && !removeEntry(companion))) {
         reportKill(path);
         return FileOpResult::Failed;
@@ -276,11 +277,13 @@ FileOpResult FileOps_RenameDir(const QString &folder, QString *newName)
 {
     if (!folder.contains(QLatin1Char('/')))
         return FileOpResult::Cancelled; // the user's own folder
+    const QString from = LessonManager_FolderPath(folder);
+    if (refusedOutside({ from }, false))
+        return FileOpResult::Cancelled;
     const QString name = askNewName(QStringLiteral("Bitte geben Sie einen neuen Namen für folgenden Ordner ein:"),
                                     QStringLiteral("Ordner umbenennen"), Path_GetFileName(folder));
     if (name.isEmpty())
         return FileOpResult::Cancelled;
-    const QString from = LessonManager_FolderPath(folder);
     const QString to = QFileInfo(from).absolutePath() + QLatin1Char('/') + name;
     if (entryExists(to)) {
         refuseExisting(QStringLiteral("Ordnername"));
@@ -288,10 +291,6 @@ FileOpResult FileOps_RenameDir(const QString &folder, QString *newName)
     }
     if (refuseReservedFolderName(name))
         return FileOpResult::Cancelled;
-    if (FileOps_LeadsOutside(from, false)) {
-        refuseOutside();
-        return FileOpResult::Cancelled;
-    }
     if (!renameEntry(from, to)) {
         reportRename(from, to);
         return FileOpResult::Failed;
@@ -303,19 +302,17 @@ FileOpResult FileOps_RenameDir(const QString &folder, QString *newName)
 
 FileOpResult FileOps_RenameUnit(const QString &folder, const QString &name, QString *newName)
 {
+    const QString from = LessonManager_UnitPath(folder, name);
+    if (refusedOutside({ from }, false))
+        return FileOpResult::Cancelled;
     const QString typed = askNewName(QStringLiteral("Bitte geben Sie einen neuen Namen für folgende Lektion ein:"),
                                      QStringLiteral("Lektion umbenennen"), name);
     if (typed.isEmpty())
         return FileOpResult::Cancelled;
     const QString unit = LessonManager_UnitName(typed);
-    const QString from = LessonManager_UnitPath(folder, name);
     const QString to = LessonManager_UnitPath(folder, unit);
     if (entryExists(to)) {
         refuseExisting(QStringLiteral("Dateiname"));
-        return FileOpResult::Cancelled;
-    }
-    if (FileOps_LeadsOutside(from, false)) {
-        refuseOutside();
         return FileOpResult::Cancelled;
     }
     if (!renameEntry(from, to)) {
@@ -356,6 +353,10 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
                    MsgIcon::Critical);
         return FileOpResult::Cancelled;
     }
+    const QString fromCompanion = Path_CompanionForm(from);
+    const QString toCompanion = Path_CompanionForm(to);
+    if (refusedOutside({ from, fromCompanion, to, toCompanion }, true))
+        return FileOpResult::Cancelled;
     if (listed.contains(name)) {
         const MsgResult answer
             = MsgBox(QStringLiteral("Eine Lektion mit dem Namen \"%1\" existiert bereits!\n"
@@ -372,15 +373,7 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         reportPaste(from, to);
         return FileOpResult::Failed;
     }
-    const QString fromCompanion = Path_CompanionForm(from);
-    const QString toCompanion = Path_CompanionForm(to);
     const bool hasCompanion = entryExists(fromCompanion);
-    for (const QString &p : { from, fromCompanion, to, toCompanion }) {
-        if (FileOps_LeadsOutside(p, true)) {
-            refuseOutside();
-            return FileOpResult::Cancelled;
-        }
-    }
     const QString toRel = relative(folder, name);
     const bool targetExisted = entryExists(to);
 

@@ -263,10 +263,9 @@ void TestFileOps::killDirThatIsALinkRemovesTheLinkOnly()
 
     // A unit in the linked folder is not deleted, nor is a folder below it.
     QDir().mkpath(outside.path() + QStringLiteral("/Sub"));
-    env.prompter.expectMessage(QStringLiteral("Soll die Lektion"), MsgResult::Yes);
+    // Nobody is asked: the refusal comes first.
     env.prompter.expectMessage(kOutsideRefused);
     QCOMPARE(FileOps_KillUnit(QStringLiteral("Anna/Geteilt"), QStringLiteral("geteilt")), FileOpResult::Cancelled);
-    env.prompter.expectMessage(QStringLiteral("Das Löschen eines Ordners"), MsgResult::Yes);
     env.prompter.expectMessage(kOutsideRefused);
     QCOMPARE(FileOps_KillDir(QStringLiteral("Anna/Geteilt/Sub")), FileOpResult::Cancelled);
     QVERIFY(QFileInfo::exists(outside.path() + QStringLiteral("/geteilt.wdu")));
@@ -750,15 +749,12 @@ void TestFileOps::nothingChangesThroughLinksLeadingOut()
 
     // Creating or renaming in the linked folder is refused as well.
     QDir().mkpath(outside.path() + QStringLiteral("/Sub"));
-    env.prompter.expectInput(QStringLiteral("Verzeichnisname"), QStringLiteral("Neu"));
     env.prompter.expectMessage(kOutsideRefused);
     QCOMPARE(FileOps_CreateDir(QStringLiteral("Anna/Draussen")), QString());
-    env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("anders"));
     env.prompter.expectMessage(kOutsideRefused);
     QString newName;
     QCOMPARE(FileOps_RenameUnit(QStringLiteral("Anna/Draussen"), QStringLiteral("fremd"), &newName),
              FileOpResult::Cancelled);
-    env.prompter.expectInput(QStringLiteral("folgenden Ordner"), QStringLiteral("Sub2"));
     env.prompter.expectMessage(kOutsideRefused);
     QCOMPARE(FileOps_RenameDir(QStringLiteral("Anna/Draussen/Sub"), &newName), FileOpResult::Cancelled);
     QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
