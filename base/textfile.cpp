@@ -148,6 +148,24 @@ TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines)
     return r;
 }
 
+TextFileResult TextFile_ReadHeadLines(const QString &path, int count, QStringList *lines, qint64 maxLineBytes)
+{
+    lines->clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return { false, f.errorString() };
+    while (lines->size() < count && !f.atEnd()) {
+        // readLine takes the size of a buffer that ends with a terminating zero.
+        QByteArray line = f.readLine(maxLineBytes > 0 ? maxLineBytes + 1 : 0);
+        if (line.isEmpty() && f.error() != QFileDevice::NoError)
+            return { false, f.errorString() };
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines->append(Text_FromCp1252(line));
+    }
+    return { true, QString() };
+}
+
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);

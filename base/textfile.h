@@ -33,6 +33,10 @@ struct TextFileResult {
 TextFileResult TextFile_Read(const QString &path, QString *text);
 // Reads and splits into lines (see Text_SplitLines).
 TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines);
+// The first `count` lines of a file, read without reading the rest (fewer when the file
+// is shorter). A line ends at LF, with or without CR before it. With maxLineBytes, a
+// longer line is cut there and its rest is read as the next line.
+TextFileResult TextFile_ReadHeadLines(const QString &path, int count, QStringList *lines, qint64 maxLineBytes = 0);
 // Replaces the file by exactly these bytes, crash-safely.
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes);
 // Appends bytes to the file, creating it when it does not exist.

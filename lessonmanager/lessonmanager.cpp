@@ -1,8 +1,92 @@
+// The lesson manager's program-wide values and what the window does for each purpose.
+
 #include "lessonmanager/lessonmanager.h"
 
+#include "base/records.h"
+#include "study/studysettings.h"
+
 bool DetailsAreShown = false;
+
+namespace {
+LessonManagerEditorHooks g_editor;
+std::function<bool(const QString &, const QString &)> g_fault;
+
+void run(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+} // namespace
 
 void LessonManager_ResetRecords()
 {
     DetailsAreShown = false;
+}
+
+void LessonManager_SetEditorHooks(LessonManagerEditorHooks hooks)
+{
+    g_editor = std::move(hooks);
+}
+
+void LessonManager_ShowEditorFileName()
+{
+    run(g_editor.Editor_StatusOutPut_FileName);
+}
+
+QString LessonManager_UnitName(const QString &typed)
+{
+    if (typed.size() > 4 && typed.endsWith(QLatin1String(".wdu"), Qt::CaseInsensitive))
+        return typed.left(typed.size() - 4);
+    return typed;
+}
+
+QString LessonManager_FolderPath(const QString &folder)
+{
+    return AppInfo.usersDir + QLatin1Char('/') + folder;
+}
+
+QString LessonManager_UnitPath(const QString &folder, const QString &name)
+{
+    return LessonManager_FolderPath(folder) + QLatin1Char('/') + name + QStringLiteral(".wdu");
+}
+
+bool Files_SaveUnitForEditor(const QString &target, const QString &description, const QString &intro, bool newTendency)
+{
+    AppState.editor.props.Description = description;
+    AppState.editor.props.Intro = intro;
+    return Files_SaveUnit(target, true, newTendency ? 0 : 1);
+}
+
+UnitLoad Files_LoadUnitForEditor(const QString &unit)
+{
+    run(g_editor.Editor_New);
+    const UnitLoad loaded = Files_LoadUnit(unit);
+    // A unit that could not be read leaves the editor with its new, empty unit; one of a
+    // newer format has closed the editor already.
+    if (loaded == UnitLoad::Loaded)
+        run(g_editor.Editor_ArrayLoadToGUI);
+    AppState.editor.changed = false;
+    return loaded;
+}
+
+UnitLoad Files_LoadUnitForLearning(const QString &unit, bool onlyUnknown)
+{
+    const QString path = onlyUnknown ? Path_CompanionForm(unit) : unit;
+    LearnUnit = TestUnit { path, onlyUnknown };
+    return Files_LoadUnit(path);
+}
+
+void Files_AddUnitForTest(const QString &unit, bool onlyUnknown)
+{
+    TestUnits_Add(onlyUnknown ? Path_CompanionForm(unit) : unit, onlyUnknown);
+}
+
+void LessonManager_SetFaultHook(std::function<bool(const QString &, const QString &)> hook)
+{
+    g_fault = std::move(hook);
+}
+
+bool LessonManager_Fault(const QString &step, const QString &path)
+{
+    return g_fault && g_fault(step, path);
 }

@@ -6,6 +6,7 @@
 #include "lessonfiles/unitfile.h"
 #include "optionsets/frmoptionhandler.h"
 #include "study/frmstudymain.h"
+#include "lessonmanager/frmfilehandler.h"
 #include "study/studysettings.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ bool StudyPage::runCommand(int index)
     } else if (choose) {
         AppState.study.UnitPath.clear();
         AppState.loadPurpose = m_mode == 3 ? 3 : 4;
-        notYetAvailable(QStringLiteral("Lektion auswählen (Lektionen verwalten)"));
+        frmFileHandler::Show(window());
         AppState.loadPurpose = 0;
         Settings_ShowSelectedUnit();
     } else if (manage) {

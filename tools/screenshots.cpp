@@ -3,6 +3,9 @@
 // picture by picture. Usage: QT_QPA_PLATFORM=offscreen wendrel_screenshots <folder>
 
 #include "assistant/frmassist.h"
+#include "lessonfiles/frmconvert.h"
+#include "lessonfiles/unitfile.h"
+#include "lessonmanager/frmfilehandler.h"
 #include "base/appinfo.h"
 #include "base/frmerror.h"
 #include "shell/frmmain.h"
@@ -12,8 +15,6 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
-#include "lessonfiles/frmconvert.h"
-#include "lessonfiles/unitfile.h"
 #include "optionsets/frmoptionhandler.h"
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
@@ -22,6 +23,7 @@
 #include "editor/frmkeys.h"
 #include "editor/guieditorpage.h"
 #include "editor/guivocgrid.h"
+#include "base/textfile.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -32,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTextStream>
@@ -48,6 +51,47 @@ public:
     QString input(const InputRequest &) override { return QString(); }
     void beep() override { }
 };
+
+// A user's lessons as they might look after a few months: folders by language and topic,
+// units with their dates, counts and notes.
+void prepareLessons(const QString &userDir)
+{
+    struct Unit {
+        const char *path;
+        const char *created;
+        int entries;
+        const char *lastTest;
+        const char *description;
+        const char *notes;
+    };
+    static const Unit units[] = {
+        { "Englisch/Wortschatz/Lektion 01 - Begrüßung", "03.09.2024", 24, "12.09.2024", "Begrüßen und Verabschieden",
+          "Aus dem Kursbuch, Kapitel 1.#Übungen auf Seite 12." },
+        { "Englisch/Wortschatz/Lektion 02 - Familie", "10.09.2024", 31, "19.09.2024", "Familie und Verwandtschaft",
+          "" },
+        { "Englisch/Wortschatz/Lektion 03 - Wohnen", "17.09.2024", 28, "00.00.0000", "", "" },
+        { "Englisch/Wortschatz/Essen und Trinken", "24.09.2024", 45, "02.10.2024", "Im Restaurant bestellen", "" },
+        { "Englisch/Wortschatz/Reisen", "01.10.2024", 38, "00.00.0000", "", "" },
+        { "Englisch/Wortschatz/Farben und Formen", "28.08.2024", 16, "05.09.2024", "", "" },
+        { "Englisch/Grammatik/Unregelmäßige Verben", "15.08.2024", 112, "30.09.2024", "", "" },
+        { "Französisch/Anfänger/Zahlen bis 100", "05.10.2024", 100, "00.00.0000", "", "" },
+        { "Latein/Lektion 1", "02.02.2024", 20, "14.02.2024", "", "" },
+    };
+    for (const Unit &u : units) {
+        std::vector<MainVoc> vocs = Unit_NewVocs();
+        vocs[0].Foreign = QStringLiteral("hello");
+        vocs[0].Native = QStringLiteral("hallo");
+        const UnitProps props { QString::fromUtf8(u.description), Text_HashToBreaks(QString::fromUtf8(u.notes)),
+                                QString::fromLatin1(u.created), QString::fromLatin1(u.lastTest) };
+        QByteArray bytes = Unit_Serialize(vocs, props, QStringLiteral("1.00"));
+        // The count column shows the header's count, as a grown unit would have it.
+        bytes.replace(QByteArray(";1;"), QByteArray(";") + QByteArray::number(u.entries) + ";");
+        const QString path = userDir + QLatin1Char('/') + QString::fromUtf8(u.path) + QStringLiteral(".wdu");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        TextFile_WriteAll(path, bytes);
+    }
+    QDir().mkpath(userDir + QStringLiteral("/Spanisch"));
+}
 
 void save(QWidget *w, const QString &folder, const QString &name)
 {
@@ -322,5 +366,22 @@ int main(int argc, char *argv[])
         Prompter_Install(&prompter);
     }
     studyScreens(&main, out);
+    {
+        prepareLessons(AppInfo.usersDir + QStringLiteral("/Anna"));
+        AppState.loadPurpose = 3;
+        frmFileHandler files(&main);
+        files.Form_Load();
+        files.show();
+        // A folder chosen, then a unit in it, as a user would click them.
+        const auto folder
+            = files.tvTreeView->findItems(QStringLiteral("Wortschatz"), Qt::MatchExactly | Qt::MatchRecursive);
+        files.tvTreeView->setCurrentItem(folder.first());
+        files.lvFileList->setFocus();
+        files.lvFileList->setCurrentItem(files.lvFileList->topLevelItem(3));
+        save(&files, out, QStringLiteral("filehandler_collapsed"));
+        files.cmdAction_Click(2);
+        save(&files, out, QStringLiteral("filehandler_expanded"));
+        AppState.loadPurpose = 0;
+    }
     return 0;
 }

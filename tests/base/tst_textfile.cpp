@@ -28,6 +28,7 @@ private Q_SLOTS:
     void shortWriteNamesItsCause();
     void systemErrorTexts_data();
     void systemErrorTexts();
+    void readHeadLines();
 };
 
 void TstTextFile::cp1252_data()
@@ -189,6 +190,20 @@ void TstTextFile::systemErrorTexts()
     QFETCH(QString, german);
     QCOMPARE(File_ErrorText(system), german);
     QCOMPARE(System_ErrorText(ENOSPC), QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger"));
+void TstTextFile::readHeadLines()
+{
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/head.txt");
+    QVERIFY(writeBytes(path, "\"v1.00\"\r\n\"i0;\xE4\"\nthird\r\n"));
+    QStringList lines;
+    QVERIFY(TextFile_ReadHeadLines(path, 2, &lines).ok);
+    QCOMPARE(lines, QStringList({ "\"v1.00\"", "\"i0;ä\"" }));
+    QVERIFY(TextFile_ReadHeadLines(path, 5, &lines).ok);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(writeBytes(path, QByteArray(100, 'x') + "\r\nb"));
+    QVERIFY(TextFile_ReadHeadLines(path, 1, &lines, 10).ok);
+    QCOMPARE(lines, QStringList { QString(10, QLatin1Char('x')) });
+    QVERIFY(!TextFile_ReadHeadLines(env.root() + QStringLiteral("/missing"), 1, &lines).ok);
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)

@@ -7,6 +7,7 @@
 #include "assistant/frmassist.h"
 #include "base/appinfo.h"
 #include "editor/guieditorpage.h"
+#include "lessonmanager/frmfilehandler.h"
 #include "shell/frmmain.h"
 #include "shell/guiinfopages.h"
 #include "shell/guisettingspage.h"
@@ -89,6 +90,8 @@ private slots:
     void missingWorkSaysSo_data();
     void missingWorkSaysSo();
     void commandsHideTheAssistant();
+    void studyPagesOpenTheLessonManager_data();
+    void studyPagesOpenTheLessonManager();
 };
 
 void TestGuiMainWindow::startsEmpty()
@@ -396,8 +399,6 @@ void TestGuiMainWindow::missingWorkSaysSo_data()
     QTest::addColumn<int>("command");
     QTest::addRow("editor load") << 1 << 2;
     QTest::addRow("editor import") << 1 << 14;
-    QTest::addRow("learning load") << 2 << 9;
-    QTest::addRow("test add") << 3 << 7;
 }
 
 void TestGuiMainWindow::missingWorkSaysSo()
@@ -414,6 +415,52 @@ void TestGuiMainWindow::missingWorkSaysSo()
     QVERIFY2(f.main.lblStatus->text().startsWith(QStringLiteral("> Noch nicht verfügbar: ")),
              qPrintable(f.main.lblStatus->text()));
     QVERIFY(f.main.isEnabled());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::studyPagesOpenTheLessonManager_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("purpose");
+    QTest::addRow("learning: load") << 2 << 9 << 4;
+    QTest::addRow("test: add") << 3 << 7 << 3;
+}
+
+void TestGuiMainWindow::studyPagesOpenTheLessonManager()
+{
+    // "&Laden..." and "&Hinzu..." open the lesson manager over the main window for their
+    // purpose, with the assistant out of the way; the chosen unit shows on the page.
+    QFETCH(int, mode);
+    QFETCH(int, command);
+    QFETCH(int, purpose);
+    MainFixture f;
+    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna"));
+    QFile unit(AppInfo.usersDir + QStringLiteral("/Anna/Farben.wdu"));
+    QVERIFY(unit.open(QIODevice::WriteOnly));
+    unit.write("\"v1.00\"\r\n\"i0;01.02.2024;1;00.00.0000\"\r\n\"i1;\"\r\n\"i2;\"\r\n\"1<;>M<;>rot<;>red<;><;>\"\r\n");
+    unit.close();
+    f.main.show();
+    f.main.Mode_Switch(mode);
+    f.main.Assistant_Open();
+    int seenPurpose = -1;
+    bool assistantShown = true;
+    QWidget *parent = nullptr;
+    whenModal<frmFileHandler>(this, [&](frmFileHandler *w) {
+        seenPurpose = AppState.loadPurpose;
+        assistantShown = f.main.assistant()->isVisible();
+        parent = w->parentWidget();
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+    });
+    f.main.CMDAction[size_t(command)]->click();
+    QCOMPARE(seenPurpose, purpose);
+    QVERIFY(!assistantShown);
+    QCOMPARE(parent, &f.main);
+    QCOMPARE(AppState.loadPurpose, 0);
+    QVERIFY(f.main.assistant()->isVisible());
+    const QString chosen = mode == 2 ? LearnUnit.Path : TestUnits.front().Path;
+    QCOMPARE(chosen, AppInfo.usersDir + QStringLiteral("/Anna/Farben.wdu"));
+    QVERIFY(f.main.CMDAction[mode == 2 ? 10 : 6]->isEnabled());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

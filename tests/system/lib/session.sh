@@ -1,6 +1,7 @@
 # The set-up shared by the whole-program checks in tests/system/*.sh, sourced with the
 # program's path as $1: the check re-runs itself under Xvfb, gets fresh data and
 # configuration folders and a window manager, and finds the helpers below.
+set -u
 exe=$(readlink -f "$1")
 
 if [ "${2:-}" != "--inner" ]; then
@@ -36,6 +37,14 @@ wait_window() {
     done
     return 1
 }
+# Waits up to 30 s for no visible window with that title to be left.
+wait_gone() {
+    for _ in $(seq 1 120); do
+        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+        sleep 0.25
+    done
+    return 1
+}
 # Waits up to 30 s for a process (a child of this shell) to end; its exit code goes to
 # $rc. Not run in a subshell: only this shell can collect its children's exit codes.
 wait_exit() {
@@ -45,6 +54,15 @@ wait_exit() {
             rc=$?
             return 0
         fi
+        sleep 0.25
+    done
+    return 1
+}
+
+# Waits up to 10 s for a shell condition to hold.
+wait_until() {
+    for _ in $(seq 1 40); do
+        eval "$1" && return 0
         sleep 0.25
     done
     return 1

@@ -1,0 +1,39 @@
+#pragma once
+// The units of one folder as the lesson manager lists them: name, creation date, date of
+// the last test and number of entries, taken from the first two lines of each ".wdu"
+// file. Each file is opened once and only its header lines are read; a file of the old
+// format (no header) is converted first.
+
+#include "lessonfiles/filefailure.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct UnitRow {
+    QString name; // the file name without ".wdu"
+    QString created; // DD.MM.YYYY
+    QString lastTest; // DD.MM.YYYY, "00.00.0000" when never tested
+    int count = 0;
+};
+
+struct UnitListing {
+    std::vector<UnitRow> rows; // in name order, as FolderTree_NameLess orders them
+    // A file that cannot be read, converted or understood ends the listing; the rows
+    // before it stay.
+    bool failed = false;
+    QString failedFile;
+    FileFailure failure;
+};
+
+// The header values of line 2 ("i0;<created>;<count>;<last test>", quotes removed): the
+// creation date is the first ten characters after "i0;", the last-test date the last ten,
+// the count the whole number at the start of the text between the two semicolons. False
+// for a line that is not an "i0" line.
+bool UnitList_ParseHeader(const QString &line2, UnitRow *row);
+
+// Lists the visible regular files named "*.wdu" in `folder`. `eachFile` runs before each
+// file (the window lets pending events run there); `converting` runs before an old file is
+// converted.
+UnitListing UnitList_Read(const QString &folder, const std::function<void()> &eachFile = {},
+                          const std::function<void()> &converting = {});
