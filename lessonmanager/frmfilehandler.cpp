@@ -1,5 +1,7 @@
 #include "lessonmanager/frmfilehandler.h"
 
+#include "study/frmresult.h"
+
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/guipictures.h"
@@ -779,10 +781,8 @@ void frmFileHandler::Files_LoadUnitForLearning()
 
 void frmFileHandler::Tends_Show()
 {
-    // Stand-in: the overview of a unit's logged results is the review window's overview
-    // mode ("Lernfortschritt - Überblick"), which comes with the study screens.
-    MsgBox(QStringLiteral("Noch nicht verfügbar: Lernfortschritt - Überblick für \"%1\"").arg(selectedUnitText()),
-           MsgButtons::OK, MsgIcon::Information);
+    // The review window's overview mode shows the logged results of the selected unit.
+    Study_ShowProgressOverview(selectedFolder() + QLatin1Char('/') + selectedUnitText() + QStringLiteral(".wdu"));
 }
 
 // ---- The toolbar ---------------------------------------------------------------------------

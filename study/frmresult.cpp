@@ -156,6 +156,7 @@ void Study_ShowProgressOverview(const QString &relativeUnitPath)
 {
     FloatingWindowsAside aside;
     frmResult window(QStringLiteral("1"), Gui_DialogParent());
+    window.setWindowTitle(QStringLiteral("Lernfortschritt - Überblick"));
     if (!window.GUI_PrintResultsWithoutSavingNew(relativeUnitPath)) {
         MsgBox(Results_NotTestedMessage(), MsgButtons::OK, MsgIcon::Exclamation);
         return;

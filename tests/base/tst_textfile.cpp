@@ -190,6 +190,8 @@ void TstTextFile::systemErrorTexts()
     QFETCH(QString, german);
     QCOMPARE(File_ErrorText(system), german);
     QCOMPARE(System_ErrorText(ENOSPC), QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger"));
+}
+
 void TstTextFile::readHeadLines()
 {
     TestEnv env;

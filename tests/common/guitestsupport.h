@@ -1,6 +1,8 @@
 #pragma once
 // Support for the window tests: answering a modal window that a call under test opens.
 
+#include "base/guipage.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <functional>
@@ -20,3 +22,13 @@ template <typename T> void whenModal(QObject *context, std::function<void(T *)> 
     });
     timer->start();
 }
+
+// A main window that asks nothing of the page it hosts, for testing a page on its own.
+class NoPageHost : public PageHost {
+public:
+    void Page_OpenAssistant() override { }
+    QWidget *Page_Assistant() const override { return nullptr; }
+    void Page_EndOfUse() override { }
+    void Page_ShowKeyHelpBar(bool) override { }
+    QWidget *Page_KeyHelpBar() const override { return nullptr; }
+};

@@ -5,6 +5,7 @@
 
 #include "base/status.h"
 #include "lessonmanager/frmfilehandler.h"
+#include "study/frmresult.h"
 #include "lessonmanager/lessonmanager.h"
 #include "lessonmanagertest.h"
 #include "study/guistudypages.h"
@@ -110,14 +111,6 @@ struct Opened {
     ~Opened() { AppState.loadPurpose = 0; }
 };
 
-class NoHost : public PageHost {
-public:
-    void Page_OpenAssistant() override { }
-    QWidget *Page_Assistant() const override { return nullptr; }
-    void Page_EndOfUse() override { }
-    void Page_ShowKeyHelpBar(bool) override { }
-};
-
 // Chooses `unit` in the window the page opens, ticks "Nur ungekonnte..." when asked,
 // and presses "&Laden".
 void chooseWhenOpened(QObject *context, const QString &unit, bool onlyUnknown)
@@ -155,7 +148,7 @@ private slots:
     void keysInTreeAndList();
     void failedRenameClosesTheWindow();
     void readingFailuresKeepTheWindowUsable();
-    void progressOverviewIsNotThereYet();
+    void progressOverviewShowsTheLog();
 };
 
 void TestGuiFileHandler::layoutByPurpose_data()
@@ -501,7 +494,7 @@ void TestGuiFileHandler::testPageAddsUnits()
 {
     TestEnv env;
     annasUnits();
-    NoHost host;
+    NoPageHost host;
     TestPage page(&host, nullptr);
     AppState.mode = 3;
     page.enter();
@@ -534,7 +527,7 @@ void TestGuiFileHandler::learningPageChoosesUnit()
     TestEnv env;
     annasUnits();
     putUserFile(QStringLiteral("Anna/Verben.wd1"), readBytes(testData(QStringLiteral("study/unknown.wd1"))));
-    NoHost host;
+    NoPageHost host;
     LearningPage page(&host, nullptr);
     AppState.mode = 2;
     page.enter();
@@ -779,14 +772,24 @@ void TestGuiFileHandler::readingFailuresKeepTheWindowUsable()
     WENDREL_VERIFY_CLEAN(env);
 }
 
-void TestGuiFileHandler::progressOverviewIsNotThereYet()
+void TestGuiFileHandler::progressOverviewShowsTheLog()
 {
     TestEnv env;
     annasUnits();
     Opened o(3);
+    // A unit with logged results: the review window in its overview mode.
     click(o.w.lvFileList, QStringLiteral("Verben"));
     QVERIFY(o.w.tbButtons[10]->isEnabled());
-    env.prompter.expectMessage(QStringLiteral("Noch nicht verfügbar: Lernfortschritt - Überblick"));
+    QString caption;
+    whenModal<frmResult>(&o.w, [&caption](frmResult *r) {
+        caption = r->windowTitle();
+        r->cmdAction->click();
+    });
+    o.w.tbToolBar_ButtonClick(10);
+    QCOMPARE(caption, QStringLiteral("Lernfortschritt - Überblick"));
+    // A unit never tested: a warning instead.
+    click(o.w.lvFileList, QStringLiteral("adjektive"));
+    env.prompter.expectMessage(QStringLiteral("Diese Lektion wurde noch nicht abgefragt!"));
     o.w.tbToolBar_ButtonClick(10);
     QVERIFY(o.w.isVisible());
     WENDREL_VERIFY_CLEAN(env);

@@ -23,18 +23,9 @@ namespace {
 
 using Fx = StudyFixture;
 
-class NoHost : public PageHost {
-public:
-    void Page_OpenAssistant() override { }
-    QWidget *Page_Assistant() const override { return nullptr; }
-    void Page_EndOfUse() override { }
-    void Page_ShowKeyHelpBar(bool) override { }
-    QWidget *Page_KeyHelpBar() const override { return nullptr; }
-};
-
 // A page of `Page` on a stand-in main window, entered in its mode.
 template <typename Page> struct PageFixture : Fx {
-    NoHost host;
+    NoPageHost host;
     QWidget main;
     Page *page;
     explicit PageFixture(int mode)
