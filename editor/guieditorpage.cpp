@@ -1,5 +1,8 @@
 #include "editor/guieditorpage.h"
 
+#include "lessonmanager/frmfilehandler.h"
+#include "lessonmanager/lessonmanager.h"
+
 #include "base/fileutil.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
@@ -183,6 +186,8 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
     : MainPage(QStringLiteral("Editor"), 0, host, parent)
 {
     g_editor = this;
+    // The lesson manager fills and names the editor's unit through these.
+    LessonManager_SetEditorHooks({ ::Editor_New, ::Editor_ArrayLoadToGUI, ::Editor_StatusOutPut_FileName });
     buildEditingArea();
 
     struct Cmd {
@@ -395,13 +400,36 @@ bool EditorPage::runCommand(int index)
         Editor_New();
         FGList[0]->setFocus();
         return true;
-    case 1:
-        // Saving belongs to the lesson manager, which takes the grids through
-        // Editor_GridsToUnitVocs.
-        notYetAvailable(QStringLiteral("Lektion speichern"));
-        break;
+    case 1: {
+        // The file always holds what the grids show.
+        Editor_GridsToUnitVocs();
+        AppState.loadPurpose = 1;
+        const QString path = AppState.editor.unitPath;
+        const bool sameFile = !path.isEmpty()
+            && MsgBox(QStringLiteral("Die Lektion\n\"") + path
+                          + QStringLiteral("\"\nexistiert bereits.\n\nSollen die Änderungen in derselben Datei "
+                                           "gespeichert werden (JA) oder in einer neuen Datei (NEIN)?"),
+                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Speichern bestätigen"))
+                == MsgResult::Yes;
+        if (sameFile) {
+            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 1))
+                Editor_StatusOutPut_FileName();
+        } else {
+            frmFileHandler::Show(window());
+        }
+        AppState.loadPurpose = 0;
+        FGList[0]->setFocus();
+        return true;
+    }
     case 2:
-        notYetAvailable(QStringLiteral("Lektion in den Editor laden"));
+        AppState.loadPurpose = 2;
+        if (!AppState.editor.changed
+            || MsgBox(QStringLiteral("Das Laden einer neuen Lektion löscht alle nicht gespeicherten Daten.\n"
+                                     "Soll eine neue Lektion geladen werden?"),
+                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Laden bestätigen"))
+                == MsgResult::Yes)
+            frmFileHandler::Show(window());
+        AppState.loadPurpose = 0;
         break;
     case 3:
         Editor_Close(true);

@@ -9,6 +9,7 @@
 #include "base/textfile.h"
 #include "editor/frmfontsettings.h"
 #include "editor/frmkeys.h"
+#include "lessonmanager/frmfilehandler.h"
 #include "editor/guieditorpage.h"
 #include "editor/guivocgrid.h"
 #include "lessonfiles/unitfile.h"
@@ -64,6 +65,7 @@ private slots:
     void secondaryGridSavedOnShiftTab();
     void loadFillsGridsAndSaveWritesThem();
     void closingAsksOnlyWithChanges();
+    void saveAndLoadThroughTheLessonManager();
     void tabMovesColumns();
     void compositionInTheGrid();
     void altKeypadInInputLine();
@@ -442,6 +444,39 @@ void TestGuiEditor::fontButtonsOfSettingsPage()
     s->cmdFontChange[4]->click();
     QVERIFY(!s->CheckFonts[6]->isChecked());
     QCOMPARE(Users[1].fonts[3], StandardFont);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::saveAndLoadThroughTheLessonManager()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("Haus"));
+    f.key(f.grid(0), Qt::Key_Tab);
+    f.type(0, QStringLiteral("house"));
+    // A unit with a path: "&Ja" saves into the same file at once.
+    AppState.editor.unitPath = QStringLiteral("Anna/Haus.wdu");
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
+                                 MsgResult::Yes);
+    f.main.CMDAction[1]->click();
+    QString text;
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text).ok);
+    QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>house<;>")), qPrintable(text));
+    QVERIFY(!AppState.editor.changed);
+    QCOMPARE(AppState.loadPurpose, 0);
+
+    // "&Laden..." opens the lesson manager; choosing the unit fills the grids again.
+    f.newUnit();
+    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
+        QCOMPARE(AppState.loadPurpose, 2);
+        w->txtFileName->setText(QStringLiteral("Haus"));
+        w->cmdAction_Click(0);
+    });
+    f.main.CMDAction[2]->click();
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
+    QCOMPARE(f.cell(0, 1, 2), QStringLiteral("house"));
+    QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Haus.wdu"));
+    QCOMPARE(AppState.loadPurpose, 0);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
