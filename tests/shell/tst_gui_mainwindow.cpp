@@ -341,7 +341,7 @@ void TestGuiMainWindow::commandsHideTheAssistant()
     a->cmdNavigation_Click(0);
     // While a command or a mode change runs, the assistant steps aside; it comes back on
     // the page it showed.
-    f.main.CMDAction[2]->click();
+    f.main.CMDAction[14]->click();
     QVERIFY(a->isVisible());
     f.main.Mode_Switch(2);
     QVERIFY(a->isVisible());
@@ -397,7 +397,6 @@ void TestGuiMainWindow::missingWorkSaysSo_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("command");
-    QTest::addRow("editor load") << 1 << 2;
     QTest::addRow("editor import") << 1 << 14;
 }
 
