@@ -30,7 +30,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -353,11 +352,14 @@ int main(int argc, char *argv[])
         for (const auto &b : boxes) {
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [&] {
-                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                // The box the message-box module opened: pictured, then answered with its
+                // default button.
+                if (QWidget *box = QApplication::activeModalWidget()) {
                     poll.stop();
                     QCoreApplication::processEvents();
                     box->grab().save(out + QLatin1Char('/') + QLatin1String(b.name) + QStringLiteral(".png"));
-                    box->buttons().first()->click();
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(box, &enter);
                 }
             });
             poll.start(20);
