@@ -90,7 +90,7 @@ void TstTextFile::writeAllReplacesWholeFile()
     QVERIFY(TextFile_WriteAll(path, content).ok);
     QCOMPARE(readBytes(path), content);
     QStringList lines;
-    QVERIFY(TextFile_ReadLines(path, &lines).ok);
+    QVERIFY(TextFile_ReadLines(path, &lines, 1000).ok);
     QCOMPARE(lines, QStringList { QStringLiteral("\"kürzer\"") });
     // No temporary file is left behind.
     QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList { QStringLiteral("f.txt") });
