@@ -87,6 +87,9 @@ bool runWithMemoryLimit(qint64 headroom, const std::function<bool()> &work)
     if (pid < 0)
         return false;
     if (pid == 0) {
+        // A crash ends the child at once, without the test library's crash report.
+        for (int sig : { SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL })
+            signal(sig, SIG_DFL);
         QFile status(QStringLiteral("/proc/self/status"));
         qint64 used = 0;
         if (status.open(QIODevice::ReadOnly)) {
@@ -99,7 +102,13 @@ bool runWithMemoryLimit(qint64 headroom, const std::function<bool()> &work)
         if (used == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(2);
 
-        _exit(work() ? 0 : 1);
+        // An exception leaving the reader would end the program: here it fails the test
+        // (and must not reach the test library, which runs on in the child).
+        try {
+            _exit(work() ? 0 : 1);
+        } catch (...) {
+            _exit(3);
+        }
     }
     int status = 0;
     waitpid(pid, &status, 0);
