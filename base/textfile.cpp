@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -203,38 +204,97 @@ TextFileResult tooLarge(qint64 maxBytes)
     return { false, QStringLiteral("Die Datei ist größer als %1 Bytes").arg(maxBytes), TextFileFailure::TooLarge };
 }
 
-// Reads the open file block by block, each block decoded into its place in the text, so
-// that the file's bytes are never held whole next to their text.
-TextFileResult readDecoded(QFile &f, QString *text, qint64 maxBytes)
+} // namespace
+
+TextFileResult TextFileReader::open(const QString &path, qint64 maxBytes)
 {
-    const qint64 size = f.size();
-    if (size > maxBytes)
-        return tooLarge(maxBytes);
-    QString out(size, Qt::Uninitialized);
-    constexpr qint64 kBlock = 64 * 1024;
-    std::unique_ptr<uchar[]> block(new uchar[kBlock]);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 got = f.read(reinterpret_cast<char *>(block.get()), kBlock);
-        if (got < 0)
-            return { false, f.errorString() };
-        if (got == 0)
-            break;
-        // A file that grows while it is read (or one without a size, such as a file
-        // of /proc) is read on, within the same limit.
-        if (total + got > maxBytes)
-            return tooLarge(maxBytes);
-        if (total + got > out.size())
-            out.resize(total + got);
-        decodeCp1252(block.get(), got, reinterpret_cast<char16_t *>(out.data()) + total);
-        total += got;
-    }
-    out.truncate(total);
-    *text = std::move(out);
-    return { true, QString() };
+    m_file.setFileName(path);
+    m_max = maxBytes;
+    if (!m_file.open(QIODevice::ReadOnly))
+        m_result = { false, m_file.errorString() };
+    else if ((m_size = m_file.size()) > maxBytes)
+        m_result = tooLarge(maxBytes);
+    return m_result;
 }
 
-} // namespace
+// Decodes the next block of the file behind the characters held, first dropping those
+// handed out. False at the end of the file or when reading failed.
+bool TextFileReader::readBlock()
+{
+    constexpr qint64 kBlock = 64 * 1024;
+    if (m_atEnd || !m_result.ok)
+        return false;
+    char16_t *d = reinterpret_cast<char16_t *>(m_text.data());
+    if (m_pos > 0) {
+        std::copy(d + m_pos, d + m_end, d);
+        m_end -= m_pos;
+        m_scanned -= m_pos;
+        m_pos = 0;
+    }
+    if (m_text.size() == m_end) // full: a line longer than the buffer
+        m_text.resize(std::max(2 * m_text.size(), m_end + kBlock));
+    if (m_block.isEmpty())
+        m_block.resize(kBlock);
+    const qint64 got = m_file.read(m_block.data(), std::min(kBlock, m_text.size() - m_end));
+    if (got <= 0) {
+        m_atEnd = got == 0;
+        if (got < 0)
+            m_result = { false, m_file.errorString() };
+        return false;
+    }
+    // A file that grows while it is read (or one without a size, such as a file of /proc)
+    // is read on, within the same limit.
+    m_read += got;
+    if (m_read > m_max) {
+        m_result = tooLarge(m_max);
+        return false;
+    }
+    decodeCp1252(reinterpret_cast<const uchar *>(m_block.constData()), got,
+                 reinterpret_cast<char16_t *>(m_text.data()) + m_end);
+    m_end += got;
+    return true;
+}
+
+bool TextFileReader::next(QStringView *line)
+{
+    for (;;) {
+        const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
+        const qsizetype end = lineEndAt(d, m_scanned, m_end);
+        // A CR that is the last character held may be the first half of a CR LF.
+        const bool crPending = end + 1 == m_end && d[end] == u'\r' && !m_atEnd;
+        if (end < m_end && !crPending) {
+            *line = QStringView(d + m_pos, end - m_pos);
+            m_pos = m_scanned = nextLineStart(d, end, m_end);
+            return true;
+        }
+        if (m_atEnd) {
+            if (m_pos == m_end)
+                return false;
+            *line = QStringView(d + m_pos, m_end - m_pos); // the last line has no line end
+            m_pos = m_scanned = m_end;
+            return true;
+        }
+        m_scanned = end;
+        if (!readBlock() && !m_atEnd)
+            return false;
+    }
+}
+
+TextFileResult TextFileReader::readRest(QString *text)
+{
+    // Room for the whole file at once, so that the text is not moved while it grows.
+    if (m_result.ok && m_text.size() < m_end - m_pos + m_size - m_read + 1)
+        m_text.resize(m_end - m_pos + m_size - m_read + 1);
+    while (readBlock()) { }
+    if (!m_result.ok)
+        return m_result;
+    m_text.truncate(m_end);
+    m_text.remove(0, m_pos);
+    *text = std::move(m_text);
+    m_text.clear();
+    m_pos = m_end = m_scanned = 0;
+    return m_result;
+}
 
 TextFileResult TextFile_OutOfMemory()
 {
@@ -244,10 +304,9 @@ TextFileResult TextFile_OutOfMemory()
 TextFileResult TextFile_Read(const QString &path, QString *text, qint64 maxBytes)
 {
     try {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return { false, f.errorString() };
-        return readDecoded(f, text, maxBytes);
+        TextFileReader file;
+        const TextFileResult r = file.open(path, maxBytes);
+        return r.ok ? file.readRest(text) : r;
     } catch (const std::bad_alloc &) {
         return TextFile_OutOfMemory();
     }

@@ -241,12 +241,15 @@ template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 
 // Builds a unit from its lines, one at a time.
 class UnitBuilder {
 public:
-    UnitBuilder(const QString &supportedVersion, qsizetype lineCount)
+    // `length`: of the text in characters (or of the file in bytes). The room for the
+    // entries is reserved at once: a record line takes at least five characters
+    // ("<;>M" and its line end), and no unit holds more than kUnitMaxEntries entries.
+    // What is reserved beyond the entries read is never touched.
+    UnitBuilder(const QString &supportedVersion, qint64 length)
         : m_supported(Version_LeadingNumber(supportedVersion))
         , m_r(emptyResult(UnitReadStatus::Ok))
     {
-        // Each line gives at most one main entry, and no unit holds more than the limit.
-        m_r.vocs.reserve(size_t(std::clamp<qsizetype>(lineCount, 2, kUnitMaxEntries)));
+        m_r.vocs.reserve(size_t(std::clamp<qint64>(length / 5, 2, kUnitMaxEntries)));
     }
 
     // Takes the next line of the file; false when reading ends with it (a newer format,
@@ -322,7 +325,7 @@ void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &
 
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
 {
-    UnitBuilder unit(supportedVersion, lines.size());
+    UnitBuilder unit(supportedVersion, 5 * lines.size());
     for (const QString &line : lines) {
         if (!unit.add(line))
             break;
@@ -332,13 +335,10 @@ UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supporte
 
 UnitReadResult Unit_ParseText(QStringView text, const QString &supportedVersion)
 {
-    UnitBuilder unit(supportedVersion, Text_CountLines(text));
+    UnitBuilder unit(supportedVersion, text.size());
     TextLines lines(text);
     QStringView line;
-    while (lines.next(&line)) {
-        if (!unit.add(line))
-            break;
-    }
+    while (lines.next(&line) && unit.add(line)) { }
     return unit.take();
 }
 
@@ -346,10 +346,16 @@ UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersio
 {
     TextFileResult read;
     try {
-        QString text;
-        read = TextFile_Read(path, &text, kUnitMaxFileBytes);
-        if (read.ok)
-            return Unit_ParseText(text, supportedVersion);
+        TextFileReader file;
+        read = file.open(path, kUnitMaxFileBytes);
+        if (read.ok) {
+            UnitBuilder unit(supportedVersion, file.size());
+            QStringView line;
+            while (file.next(&line) && unit.add(line)) { }
+            read = file.result();
+            if (read.ok)
+                return unit.take();
+        }
     } catch (const std::bad_alloc &) {
         read = TextFile_OutOfMemory();
     }

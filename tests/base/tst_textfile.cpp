@@ -17,6 +17,8 @@ private Q_SLOTS:
     void quotedLine();
     void splitLines_data();
     void splitLines();
+    void readerLinesAcrossBlocks_data();
+    void readerLinesAcrossBlocks();
     void writeAllReplacesWholeFile();
     void writeAllFailureKeepsOldFile();
     void appendCreatesAndGrows();
@@ -79,6 +81,50 @@ void TstTextFile::splitLines()
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     QCOMPARE(Text_SplitLines(text), lines);
+}
+
+void TstTextFile::readerLinesAcrossBlocks_data()
+{
+    // The reader decodes 64 KB at a time: line ends on and around the edge of a block,
+    // a line longer than several blocks, and a file read whole after some of its lines.
+    constexpr int kBlock = 64 * 1024;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("linesFirst"); // lines taken one by one before the rest is read whole
+    const auto filled = [](int size, const QByteArray &end) { return QByteArray(size, 'x') + end; };
+    QTest::addRow("CR LF split by the block edge") << filled(kBlock - 1, "\r\nnext\r\n") << 99;
+    QTest::addRow("lone CR as the block's last byte") << filled(kBlock - 1, "\rnext") << 99;
+    QTest::addRow("LF as the block's first byte") << filled(kBlock, "\nnext\r\n") << 99;
+    QTest::addRow("CR at the very end") << filled(kBlock - 1, "\r") << 99;
+    QTest::addRow("a line of three blocks, then more") << filled(3 * kBlock + 17, "\r\n\xE4\x80\r\n\r\nlast") << 99;
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += "\"" + QByteArray::number(i) + "<;>M<;>\xFC\"\r\n";
+    QTest::addRow("many short lines") << many << 99999;
+    QTest::addRow("rest read whole after two lines") << many << 2;
+}
+
+void TstTextFile::readerLinesAcrossBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, linesFirst);
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/f.txt");
+    QVERIFY(writeBytes(path, bytes));
+    const QString text = Text_FromCp1252(bytes);
+    TextFileReader reader;
+    QVERIFY(reader.open(path, bytes.size()).ok);
+    QCOMPARE(reader.size(), bytes.size());
+    QStringList lines;
+    QStringView line;
+    while (lines.size() < linesFirst && reader.next(&line))
+        lines.append(line.toString());
+    QString rest;
+    QVERIFY(reader.readRest(&rest).ok);
+    QCOMPARE(lines + Text_SplitLines(rest), Text_SplitLines(text));
+    QCOMPARE(Text_CountLines(text), Text_SplitLines(text).size());
+
+    TextFileReader small;
+    QCOMPARE(small.open(path, bytes.size() - 1).failure, TextFileFailure::TooLarge);
 }
 
 void TstTextFile::writeAllReplacesWholeFile()
