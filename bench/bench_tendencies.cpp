@@ -1,10 +1,10 @@
 // Loading and saving a progress log of 5,000 units with ten results each (all unit
 // files present, so that loading keeps every entry). Prints the median of several runs.
 
-#include "base/records.h"
-#include "base/textfile.h"
 #include "benchsupport.h"
 #include "lessonfiles/tendencies.h"
+#include "base/records.h"
+#include "base/textfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

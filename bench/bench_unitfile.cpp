@@ -11,11 +11,11 @@
 //                                      of the unit
 //   bench_unitfile --profile FILE      300 reads of FILE, to run under a profiler
 
-#include "allocmeter.h"
-#include "base/records.h"
-#include "base/textfile.h"
 #include "benchsupport.h"
 #include "lessonfiles/unitfile.h"
+#include "base/records.h"
+#include "base/textfile.h"
+#include "allocmeter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the benchmark programs: timing and a logged-in user in a temporary folder.
 
+#include "shell/programrecords.h"
 #include "base/appinfo.h"
 #include "base/records.h"
-#include "shell/programrecords.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,32 +5,32 @@
 #include "fuzzsupport.h"
 #include "optionsets/optionsetfile.h"
 
+namespace {
+
+template <typename Options>
+void checkKind(OptionSetKind kind, const uint8_t *data, size_t size,
+               bool (*read)(const QString &, Options *, QString *), QByteArray (*lineOf)(const Options &),
+               bool (*parse)(const QString &, Options *, QString *))
+{
+    const QString path = FuzzEnv::put(OptionSet_Path(kind, QStringLiteral("f")), data, size);
+    Options options;
+    QString details;
+    if (!read(path, &options, &details)) {
+        FUZZ_CHECK(!details.isEmpty());
+        return;
+    }
+    const QByteArray line = lineOf(options);
+    Options back;
+    FUZZ_CHECK(parse(QString::fromLatin1(line.chopped(2)), &back, &details));
+    FUZZ_CHECK(lineOf(back) == line);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static FuzzEnv env;
-    QString details;
-
-    const QString test = FuzzEnv::put(OptionSet_Path(OptionSetKind::Test, QStringLiteral("f")), data, size);
-    TestPaneOptions t;
-    if (OptionSet_ReadTest(test, &t, &details)) {
-        const QByteArray line = OptionSet_TestLine(t);
-        TestPaneOptions back;
-        FUZZ_CHECK(OptionSet_ParseTest(QString::fromLatin1(line.chopped(2)), &back, &details));
-        FUZZ_CHECK(OptionSet_TestLine(back) == line);
-    } else {
-        FUZZ_CHECK(!details.isEmpty());
-    }
-
-    details.clear();
-    const QString learn = FuzzEnv::put(OptionSet_Path(OptionSetKind::Learn, QStringLiteral("f")), data, size);
-    LearnPaneOptions l;
-    if (OptionSet_ReadLearn(learn, &l, &details)) {
-        const QByteArray line = OptionSet_LearnLine(l);
-        LearnPaneOptions back;
-        FUZZ_CHECK(OptionSet_ParseLearn(QString::fromLatin1(line.chopped(2)), &back, &details));
-        FUZZ_CHECK(OptionSet_LearnLine(back) == line);
-    } else {
-        FUZZ_CHECK(!details.isEmpty());
-    }
+    checkKind(OptionSetKind::Test, data, size, OptionSet_ReadTest, OptionSet_TestLine, OptionSet_ParseTest);
+    checkKind(OptionSetKind::Learn, data, size, OptionSet_ReadLearn, OptionSet_LearnLine, OptionSet_ParseLearn);
     return 0;
 }

@@ -3,12 +3,12 @@
 
 #include "lessonfiles/conversion.h"
 
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/unitfile.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/records.h"
 #include "base/textfile.h"
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/unitfile.h"
 
 #include <QDir>
 #include <QFile>

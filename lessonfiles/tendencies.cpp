@@ -3,12 +3,12 @@
 
 #include "lessonfiles/tendencies.h"
 
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/unitfile.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/unitfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 
 #include "lessonfiles/unitfile.h"
 
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/tendencies.h"
 #include "base/appinfo.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/prompter.h"
 #include "base/status.h"
 #include "base/textfile.h"
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/tendencies.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "optionsets/optionsetfile.h"
 
+#include "lessonfiles/filefailure.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/records.h"
-#include "lessonfiles/filefailure.h"
 
 #include <QCollator>
 #include <QDir>
