@@ -13,6 +13,7 @@
 
 #include "benchsupport.h"
 #include "lessonfiles/unitfile.h"
+#include "base/heap.h"
 #include "base/records.h"
 #include "base/textfile.h"
 #include "allocmeter.h"
@@ -58,14 +59,19 @@ struct ReadCost {
     long long unit = 0; // heap bytes the result still holds
 };
 
+// The heap is prepared as the reader does before its first read, but outside the
+// memory count: its one block of 24 MB is taken and freed untouched. Its time is added.
 ReadCost measuredRead(const QString &path)
 {
     ReadCost c;
+    const Timing prepare = timed(Heap_PrepareForLargeData);
     allocmeter::start();
     const long long before = allocmeter::current;
     {
         UnitReadResult r;
         c.time = timed([&] { r = Unit_ReadFile(path, QStringLiteral("1.00")); });
+        c.time.wall += prepare.wall;
+        c.time.cpu += prepare.cpu;
         c.unit = allocmeter::current - before;
         if (r.status != UnitReadStatus::Ok)
             std::fprintf(stderr, "read failed\n");

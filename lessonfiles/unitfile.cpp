@@ -7,6 +7,7 @@
 #include "base/appinfo.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
+#include "base/heap.h"
 #include "base/prompter.h"
 #include "base/status.h"
 #include "base/textfile.h"
@@ -186,17 +187,22 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 
 namespace {
 
-// The position of the next "<;>" at or after `from`, or -1.
+// The position of the next "<;>" at or after `from`, or -1. A plain loop: fields are
+// short, and a call of a general search per field cost more than the looking.
 qsizetype separatorAt(QStringView text, qsizetype from)
 {
-    for (;;) {
-        const qsizetype lt = text.indexOf(u'<', from);
-        if (lt < 0 || lt > text.size() - 3)
-            return -1;
-        if (text[lt + 1] == u';' && text[lt + 2] == u'>')
-            return lt;
-        from = lt + 1;
+    const char16_t *d = text.utf16();
+    for (qsizetype i = from; i + 2 < text.size(); ++i) {
+        if (d[i] == u'<' && d[i + 1] == u';' && d[i + 2] == u'>')
+            return i;
     }
+    return -1;
+}
+
+// True for a field of exactly this one character (the kind of a record line).
+bool isKind(QStringView field, char16_t kind)
+{
+    return field.size() == 1 && field.front() == kind;
 }
 
 // The fields of a record line as views into it; the sixth field keeps whatever follows
@@ -278,9 +284,9 @@ public:
         }
         std::array<QStringView, 6> con;
         splitFields(line, con);
-        const bool isMain = con[1] == u"M";
+        const bool isMain = isKind(con[1], u'M');
         // A secondary line before any main line has no entry to belong to.
-        const bool isSub = con[1] == u"S" && m_main >= 0;
+        const bool isSub = isKind(con[1], u'S') && m_main >= 0;
         if (!isMain && !isSub)
             return true;
         if (++m_r.entries > kUnitMaxEntries) {
@@ -344,6 +350,7 @@ UnitReadResult Unit_ParseText(QStringView text, const QString &supportedVersion)
 
 UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersion)
 {
+    Heap_PrepareForLargeData();
     TextFileResult read;
     try {
         TextFileReader file;

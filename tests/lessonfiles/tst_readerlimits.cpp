@@ -190,10 +190,11 @@ void TestReaderLimits::outOfMemoryIsReported()
     QFETCH(QString, told);
     TestEnv env;
     logInUser(QStringLiteral("Anna"));
-    // 15 MB of text within every reader's size limit need 30 MB of memory once decoded,
-    // more than the child process may take.
-    QVERIFY(makeFile(readerFile(reader), reader == Reader::Log ? QByteArray("v1.00\r\n") : QByteArray(), 15 << 20));
-    QVERIFY(runWithMemoryLimit(24 << 20, [&] {
+    // 16 MB of text, within every reader's size limit, need 32 MB of memory once
+    // decoded: more than the child process has left (4 MB) and the room its heap keeps.
+    QVERIFY(makeFile(readerFile(reader), reader == Reader::Log ? QByteArray("v1.00\r\n") : QByteArray(),
+                     kTendsMaxFileBytes));
+    QVERIFY(runWithMemoryLimit(4 << 20, [&] {
         const QString said = runReader(reader, env);
         return said.contains(told) && said.contains(QStringLiteral("Fehler 7: Nicht genügend Speicher"));
     }));
