@@ -199,6 +199,12 @@ qsizetype separatorAt(QStringView text, qsizetype from)
     return -1;
 }
 
+// The two-character prefixes of the header lines, compared without a call per line.
+bool startsWith(QStringView line, const char16_t (&prefix)[3])
+{
+    return line.size() >= 2 && line[0] == prefix[0] && line[1] == prefix[1];
+}
+
 // True for a field of exactly this one character (the kind of a record line).
 bool isKind(QStringView field, char16_t kind)
 {
@@ -264,14 +270,14 @@ public:
     {
         if (line.isEmpty())
             return true;
-        if (line.startsWith(u"\"v")) {
+        if (startsWith(line, u"\"v")) {
             if (m_supported < Version_LeadingNumber(line.mid(2, 4).toString())) {
                 m_r = emptyResult(UnitReadStatus::FormatConflict);
                 return false;
             }
             return true;
         }
-        if (line.startsWith(u"\"i")) {
+        if (startsWith(line, u"\"i")) {
             const QStringView content = lineContent(line);
             const QChar kind = content.size() > 1 ? content.at(1) : QChar();
             if (kind == u'0')
@@ -297,7 +303,7 @@ public:
         if (isMain) {
             ++m_main;
             if (size_t(m_main) >= m_r.vocs.size())
-                m_r.vocs.push_back(emptyMain());
+                m_r.vocs.emplace_back().SubItems.resize(2);
             setTexts(m_r.vocs[size_t(m_main)], con);
             m_sub = -1;
         } else {
