@@ -3,7 +3,15 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -14,13 +22,77 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The character of every byte. The five unassigned bytes map to their C1 controls, as
+// Windows does, so that they come back unchanged when the text is written again.
+struct DecodeTable {
+    char16_t chars[256];
+    constexpr DecodeTable()
+        : chars()
+    {
+        for (int b = 0; b < 256; ++b)
+            chars[b] = char16_t(b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : b);
+    }
+};
+constexpr DecodeTable kDecode;
+
+// Decodes n bytes into n characters. Blocks of sixteen ASCII bytes, most of a unit file,
+// are widened without the table.
+void decodeCp1252(const uchar *src, qsizetype n, char16_t *dst)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        if (_mm_movemask_epi8(bytes) != 0) {
+            for (int k = 0; k < 16; ++k)
+                dst[i + k] = kDecode.chars[src[i + k]];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = kDecode.chars[src[i]];
+}
+
+// The position of the next CR or LF at or after `from`, or len. Eight characters at a
+// time are checked at once.
+qsizetype lineEndAt(const char16_t *d, qsizetype from, qsizetype len)
+{
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    for (; i + 8 <= len; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
+        if (ends != 0)
+            return i + __builtin_ctz(unsigned(ends)) / 2;
+    }
+#endif
+    for (; i < len; ++i) {
+        if (d[i] == u'\r' || d[i] == u'\n')
+            return i;
+    }
+    return len;
+}
+
+// The start of the line after a line end at `end` (CR LF counts as one).
+qsizetype nextLineStart(const char16_t *d, qsizetype end, qsizetype len)
+{
+    return end + 1 < len && d[end] == u'\r' && d[end + 1] == u'\n' ? end + 2 : end + 1;
+}
+
+// The byte of a character outside ASCII, or -1 when the code page has none.
 int cp1252Byte(char16_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return c;
-    // The five unassigned bytes decode to their C1 control; they encode back unchanged.
-    if (c >= 0x80 && c < 0xA0 && kCp1252High[c - 0x80] == 0)
-        return c;
+    if (c >= 0x80 && c <= 0xFF) {
+        // 0x80..0x9F are the unassigned bytes' controls only; the others are written
+        // as the characters the code page puts there.
+        return c >= 0xA0 || kCp1252High[c - 0x80] == 0 ? c : -1;
+    }
     for (int i = 0; i < 32; ++i) {
         if (kCp1252High[i] != 0 && kCp1252High[i] == c)
             return 0x80 + i;
@@ -34,49 +106,51 @@ QByteArray Text_ToCp1252(const QString &text)
 {
     // A direct table is faster than QStringEncoder on the large unit files and lets us
     // choose the replacement for unmappable characters ("?", not Qt's 0x1A).
-    QByteArray out;
-    out.resize(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
     char *dst = out.data();
     qsizetype n = 0;
     const qsizetype len = text.size();
-    const QChar *src = text.constData();
-    for (qsizetype i = 0; i < len; ++i) {
-        const char16_t c = src[i].unicode();
-        int b = cp1252Byte(c);
+    const char16_t *src = QStringView(text).utf16();
+    qsizetype i = 0;
+    while (i < len) {
+#ifdef __SSE2__
+        // Eight ASCII characters at a time are narrowed without a look at each.
+        if (i + 8 <= len) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+            const __m128i high = _mm_and_si128(chars, _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(dst + n), _mm_packus_epi16(chars, chars));
+                i += 8;
+                n += 8;
+                continue;
+            }
+        }
+#endif
+        const char16_t c = src[i++];
+        int b = c < 0x80 ? c : cp1252Byte(c);
         if (b < 0) {
             // A surrogate pair is one character: one "?" for both halves.
-            if (QChar::isHighSurrogate(c) && i + 1 < len && QChar::isLowSurrogate(src[i + 1].unicode()))
+            if (QChar::isHighSurrogate(c) && i < len && QChar::isLowSurrogate(src[i]))
                 ++i;
             b = '?';
         }
         dst[n++] = char(b);
     }
-    out.resize(n);
+    out.truncate(n);
     return out;
 }
 
 QString Text_FromCp1252(const QByteArray &bytes)
 {
-    QString out;
-    out.resize(bytes.size());
-    QChar *dst = out.data();
-    const uchar *src = reinterpret_cast<const uchar *>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = src[i];
-        if (b >= 0x80 && b < 0xA0) {
-            const char16_t c = kCp1252High[b - 0x80];
-            // The five unassigned bytes map to the C1 controls, as Windows does.
-            dst[i] = QChar(c ? c : char16_t(b));
-        } else {
-            dst[i] = QChar(b);
-        }
-    }
+    QString out(bytes.size(), Qt::Uninitialized);
+    decodeCp1252(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
+                 reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
 
 bool Text_IsCp1252(char32_t c)
 {
-    return c <= 0xFFFF && cp1252Byte(char16_t(c)) >= 0;
+    return c < 0x80 || (c <= 0xFFFF && cp1252Byte(char16_t(c)) >= 0);
 }
 
 QByteArray Text_QuotedLine(const QString &text)
@@ -96,74 +170,210 @@ QString Text_Unquote(const QString &line)
     return line;
 }
 
-QStringList Text_SplitLines(const QString &text)
+bool TextLines::next(QStringView *line)
+{
+    const qsizetype len = m_text.size();
+    if (m_pos >= len)
+        return false;
+    const char16_t *d = m_text.utf16();
+    const qsizetype end = lineEndAt(d, m_pos, len);
+    *line = m_text.sliced(m_pos, end - m_pos);
+    m_pos = end < len ? nextLineStart(d, end, len) : len;
+    return true;
+}
+
+qsizetype Text_CountLines(QStringView text)
+{
+    const char16_t *d = text.utf16();
+    const qsizetype len = text.size();
+    qsizetype lines = 0;
+    for (qsizetype pos = 0; pos < len; ++lines) {
+        const qsizetype end = lineEndAt(d, pos, len);
+        pos = end < len ? nextLineStart(d, end, len) : len;
+    }
+    return lines;
+}
+
+QStringList Text_SplitLines(QStringView text)
 {
     QStringList lines;
-    const QChar *d = text.constData();
-    const qsizetype len = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < len; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < len && d[i + 1].unicode() == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < len)
-        lines.append(text.mid(start));
+    TextLines walk(text);
+    QStringView line;
+    while (walk.next(&line))
+        lines.append(line.toString());
     return lines;
 }
 
 namespace {
+
+TextFileResult tooLarge(qint64 maxBytes)
+{
+    return { false, QStringLiteral("Die Datei ist größer als %1 Bytes").arg(maxBytes), TextFileFailure::TooLarge };
+}
+
 // A failed file operation: the cause the file layer names, or, when it has none (a
 // write that stopped part-way), the system's error number of the failed call.
 TextFileResult failure(const QFileDevice &f, int savedErrno)
 {
     return { false, File_ErrorText(f.errorString(), savedErrno) };
 }
+
 } // namespace
 
-TextFileResult TextFile_Read(const QString &path, QString *text)
+TextFileResult TextFileReader::open(const QString &path, qint64 maxBytes)
 {
-    QFile f(path);
+    m_file.setFileName(path);
+    m_max = maxBytes;
     errno = 0;
-    if (!f.open(QIODevice::ReadOnly))
-        return failure(f, errno);
-    errno = 0;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return failure(f, errno);
-    *text = Text_FromCp1252(bytes);
-    return { true, QString() };
+    if (!m_file.open(QIODevice::ReadOnly))
+        m_result = failure(m_file, errno);
+    else if ((m_size = m_file.size()) > maxBytes)
+        m_result = tooLarge(maxBytes);
+    return m_result;
 }
 
-TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines)
+// Decodes the next block of the file behind the characters held, first dropping those
+// handed out. False at the end of the file or when reading failed.
+bool TextFileReader::readBlock()
 {
-    QString text;
-    TextFileResult r = TextFile_Read(path, &text);
-    if (r.ok)
-        *lines = Text_SplitLines(text);
-    return r;
+    constexpr qint64 kBlock = 64 * 1024;
+    if (m_atEnd || !m_result.ok)
+        return false;
+    char16_t *d = reinterpret_cast<char16_t *>(m_text.data());
+    if (m_pos > 0) {
+        std::copy(d + m_pos, d + m_end, d);
+        m_end -= m_pos;
+        m_scanned -= m_pos;
+        m_pos = 0;
+    }
+    if (m_text.size() == m_end) // full: a line longer than the buffer
+        m_text.resize(std::max(2 * m_text.size(), m_end + kBlock));
+    if (m_block.isEmpty())
+        m_block.resize(kBlock);
+    errno = 0;
+    const qint64 got = m_file.read(m_block.data(), std::min(kBlock, m_text.size() - m_end));
+    if (got <= 0) {
+        m_atEnd = got == 0;
+        if (got < 0)
+            m_result = failure(m_file, errno);
+        return false;
+    }
+    // A file that grows while it is read (or one without a size, such as a file of /proc)
+    // is read on, within the same limit.
+    m_read += got;
+    if (m_read > m_max) {
+        m_result = tooLarge(m_max);
+        return false;
+    }
+    decodeCp1252(reinterpret_cast<const uchar *>(m_block.constData()), got,
+                 reinterpret_cast<char16_t *>(m_text.data()) + m_end);
+    m_end += got;
+    return true;
 }
 
-TextFileResult TextFile_ReadHeadLines(const QString &path, int count, QStringList *lines, qint64 maxLineBytes)
+bool TextFileReader::next(QStringView *line)
+{
+    for (;;) {
+        const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
+        const qsizetype end = lineEndAt(d, m_scanned, m_end);
+        // A CR that is the last character held may be the first half of a CR LF.
+        const bool crPending = end + 1 == m_end && d[end] == u'\r' && !m_atEnd;
+        if (end < m_end && !crPending) {
+            *line = QStringView(d + m_pos, end - m_pos);
+            m_pos = m_scanned = nextLineStart(d, end, m_end);
+            return true;
+        }
+        if (m_atEnd) {
+            if (m_pos == m_end)
+                return false;
+            *line = QStringView(d + m_pos, m_end - m_pos); // the last line has no line end
+            m_pos = m_scanned = m_end;
+            return true;
+        }
+        m_scanned = end;
+        if (!readBlock() && !m_atEnd)
+            return false;
+    }
+}
+
+TextFileResult TextFileReader::readRest(QString *text)
+{
+    // Room for the whole file at once, so that the text is not moved while it grows.
+    if (m_result.ok && m_text.size() < m_end - m_pos + m_size - m_read + 1)
+        m_text.resize(m_end - m_pos + m_size - m_read + 1);
+    while (readBlock()) { }
+    if (!m_result.ok)
+        return m_result;
+    m_text.truncate(m_end);
+    m_text.remove(0, m_pos);
+    *text = std::move(m_text);
+    m_text.clear();
+    m_pos = m_end = m_scanned = 0;
+    return m_result;
+}
+
+TextFileResult TextFile_OutOfMemory()
+{
+    return { false, QStringLiteral("Nicht genügend Speicher"), TextFileFailure::OutOfMemory };
+}
+
+TextFileResult TextFile_Read(const QString &path, QString *text, qint64 maxBytes)
+{
+    try {
+        TextFileReader file;
+        const TextFileResult r = file.open(path, maxBytes);
+        return r.ok ? file.readRest(text) : r;
+    } catch (const std::bad_alloc &) {
+        return TextFile_OutOfMemory();
+    }
+}
+
+TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines, qint64 maxBytes)
+{
+    try {
+        QString text;
+        TextFileResult r = TextFile_Read(path, &text, maxBytes);
+        if (r.ok)
+            *lines = Text_SplitLines(text);
+        return r;
+    } catch (const std::bad_alloc &) {
+        lines->clear();
+        return TextFile_OutOfMemory();
+    }
+}
+
+TextFileResult TextFile_ReadHeadLines(const QString &path, int count, qint64 maxLineBytes, QStringList *lines)
 {
     lines->clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return { false, f.errorString() };
-    while (lines->size() < count && !f.atEnd()) {
-        // readLine takes the size of a buffer that ends with a terminating zero.
-        QByteArray line = f.readLine(maxLineBytes > 0 ? maxLineBytes + 1 : 0);
-        if (line.isEmpty() && f.error() != QFileDevice::NoError)
-            return { false, f.errorString() };
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        lines->append(Text_FromCp1252(line));
+    try {
+        QFile f(path);
+        errno = 0;
+        if (!f.open(QIODevice::ReadOnly))
+            return failure(f, errno);
+        QByteArray buffer(maxLineBytes + 1, Qt::Uninitialized);
+        while (lines->size() < count && !f.atEnd()) {
+            const qint64 got = f.readLine(buffer.data(), buffer.size());
+            if (got < 0)
+                return { false, f.errorString() };
+            QByteArray line(buffer.constData(), got);
+            // The rest of a longer line is read past, block by block.
+            bool ended = line.endsWith('\n');
+            while (!ended && !f.atEnd()) {
+                char rest[4096];
+                const qint64 skipped = f.readLine(rest, sizeof rest);
+                if (skipped < 0)
+                    return { false, f.errorString() };
+                ended = skipped == 0 || rest[skipped - 1] == '\n';
+            }
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            lines->append(Text_FromCp1252(line));
+        }
+        return { true, QString() };
+    } catch (const std::bad_alloc &) {
+        lines->clear();
+        return TextFile_OutOfMemory();
     }
-    return { true, QString() };
 }
 
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes)

@@ -5,8 +5,10 @@
 // file next to the old one and then replaces it, so a crash never leaves half a file.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Windows-1252 encoding; characters the code page cannot hold become "?".
 QByteArray Text_ToCp1252(const QString &text);
@@ -22,21 +24,85 @@ QString Text_Unquote(const QString &line);
 
 // Splits file bytes into lines at CR LF (a lone LF or CR also ends a line); the line
 // ends are not part of the lines and a final line end adds no empty line.
-QStringList Text_SplitLines(const QString &text);
+QStringList Text_SplitLines(QStringView text);
+
+// The same lines one at a time, as views into the text, for readers that go through a
+// large text once without making a string of every line.
+class TextLines {
+public:
+    explicit TextLines(QStringView text)
+        : m_text(text)
+    {
+    }
+    // The next line; false after the last one.
+    bool next(QStringView *line);
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+};
+
+// The number of lines Text_SplitLines gives, without making them.
+qsizetype Text_CountLines(QStringView text);
+
+// Why a read failed: the file system said no, the file is larger than its reader
+// accepts, or there was not enough memory for it.
+enum class TextFileFailure { System, TooLarge, OutOfMemory };
 
 struct TextFileResult {
     bool ok = false;
     QString error; // the cause of a failure, in German where the system's cause is known
+    TextFileFailure failure = TextFileFailure::System; // when !ok
 };
 
-// Reads the whole file and decodes it from Windows-1252.
-TextFileResult TextFile_Read(const QString &path, QString *text);
+// Each reader accepts a file only up to a size that no valid file of its format reaches,
+// so that a foreign or damaged file (or one of a gigabyte) is refused before it is read
+// rather than filling the memory; and a read that runs out of memory fails as a read
+// instead of ending the program.
+
+// The failure of a reader that ran out of memory (readers catch std::bad_alloc).
+TextFileResult TextFile_OutOfMemory();
+
+// Reads a file line by line: it decodes the file block by block into a small buffer, so
+// that neither its bytes nor its whole text are ever held, and hands out each line as a
+// view into the buffer. The large unit files are read this way.
+class TextFileReader {
+public:
+    // Opens the file; a file of more than maxBytes is refused unread.
+    TextFileResult open(const QString &path, qint64 maxBytes);
+    // The size of the file when it was opened.
+    qint64 size() const { return m_size; }
+    // The next line (line ends as in Text_SplitLines), valid until the next call; false
+    // after the last line, or when reading failed (see result()). Throws std::bad_alloc.
+    bool next(QStringView *line);
+    // The rest of the file's text. Throws std::bad_alloc.
+    TextFileResult readRest(QString *text);
+    const TextFileResult &result() const { return m_result; }
+
+private:
+    bool readBlock();
+
+    QFile m_file;
+    QString m_text; // decoded characters; those from m_pos to m_end are not handed out yet
+    qsizetype m_pos = 0;
+    qsizetype m_end = 0;
+    qsizetype m_scanned = 0; // from m_pos to here the text holds no line end
+    qint64 m_size = 0;
+    qint64 m_max = 0;
+    qint64 m_read = 0;
+    bool m_atEnd = false;
+    TextFileResult m_result { true, QString() };
+    QByteArray m_block;
+};
+
+// Reads the whole file and decodes it from Windows-1252; a file of more than maxBytes
+// is not read.
+TextFileResult TextFile_Read(const QString &path, QString *text, qint64 maxBytes);
 // Reads and splits into lines (see Text_SplitLines).
-TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines);
-// The first `count` lines of a file, read without reading the rest (fewer when the file
-// is shorter). A line ends at LF, with or without CR before it. With maxLineBytes, a
-// longer line is cut there and its rest is read as the next line.
-TextFileResult TextFile_ReadHeadLines(const QString &path, int count, QStringList *lines, qint64 maxLineBytes = 0);
+TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines, qint64 maxBytes);
+// The first `count` lines of the file, read without reading the rest; lines end at LF
+// (the CR before it is dropped). Of a longer line only the first maxLineBytes are kept.
+TextFileResult TextFile_ReadHeadLines(const QString &path, int count, qint64 maxLineBytes, QStringList *lines);
 // Replaces the file by exactly these bytes, crash-safely.
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes);
 // Appends bytes to the file, creating it when it does not exist.

@@ -41,12 +41,12 @@ int main(int argc, char *argv[])
     const double save = medianMs(runs, [] { Tends_Save(); });
     const qint64 size = QFileInfo(Tends_FilePath()).size();
     const double load = medianMs(runs, [] { Tends_Load(); });
-    QStringList lines;
-    TextFile_ReadLines(Tends_FilePath(), &lines);
+    QString text;
+    TextFile_Read(Tends_FilePath(), &text, kTendsMaxFileBytes);
     TendencyLog parsed;
     const double parse = medianMs(runs, [&] {
         TendLog_Parse(
-            lines, QStringLiteral("1.00"), [](const QString &) { return true; }, &parsed);
+            text, QStringLiteral("1.00"), [](const QString &) { return true; }, &parsed);
     });
     const double serialize = medianMs(runs, [&] { (void)TendLog_Serialize(log, QStringLiteral("1.00")); });
 

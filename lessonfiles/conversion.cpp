@@ -85,6 +85,11 @@ bool copyTree(const QString &from, const QString &to)
     return ok;
 }
 
+QString tooManyLines()
+{
+    return QStringLiteral("Die Datei hat mehr als %1 Zeilen").arg(kUnitMaxEntries);
+}
+
 void reportRewriteFailure(const QString &path, const FileFailure &failure)
 {
     Error_Report(QStringLiteral("Fehler beim Konvertieren vom Format 0.00"),
@@ -108,7 +113,7 @@ bool Convert_From000(const QStringList &lines, const QString &today, const QStri
     while (count > 0 && lines.at(count - 1).isEmpty())
         --count;
     if (count > kUnitMaxEntries) {
-        *error = QStringLiteral("Die Datei hat mehr als %1 Zeilen").arg(kUnitMaxEntries);
+        *error = tooManyLines();
         return false;
     }
     for (qsizetype i = 0; i < count; ++i) {
@@ -160,24 +165,38 @@ void FileWDU_ConvertToRecentVersion(const QString &path)
 {
     if (!staysInUserFolder(path, AppInfo.usersDir))
         return;
-    QStringList lines;
-    const TextFileResult read = TextFile_ReadLines(path, &lines);
-    if (!read.ok) {
-        Error_Report(QStringLiteral("Konvertieren fehlgeschlagen."),
-                     QStringLiteral("Module1_FileWDU_ConvertToRecentVersion(") + path + QLatin1Char(')'),
-                     QStringLiteral("Das Konvertieren der Datei \"%1\" ist fehlgeschlagen:\r\n").arg(path)
-                         + File_Failure(path, read.error, false).details() + QLatin1Char('.'),
-                     0);
-        return;
+    TextFileResult read;
+    try {
+        QString text;
+        read = TextFile_Read(path, &text, kUnitMaxFileBytes);
+        if (read.ok) {
+            // Leading empty lines are skipped; a file whose first line is a version line
+            // is current and left alone.
+            QStringView rest = text;
+            while (!rest.isEmpty() && (rest.front() == u'\r' || rest.front() == u'\n'))
+                rest = rest.sliced(1);
+            if (rest.isEmpty() || (rest.size() >= 2 && rest[1] == u'v'))
+                return; // an empty file has nothing to convert
+            // An old file holds no more lines than a unit holds entries: a longer one is
+            // refused before its lines are made.
+            QStringView body = rest;
+            while (!body.isEmpty() && (body.back() == u'\r' || body.back() == u'\n'))
+                body.chop(1);
+            if (Text_CountLines(body) > kUnitMaxEntries) {
+                reportRewriteFailure(path, File_DamagedContent(tooManyLines()));
+                return;
+            }
+            FileWDU_ConvertFrom000(Text_SplitLines(rest), path);
+            return;
+        }
+    } catch (const std::bad_alloc &) {
+        read = TextFile_OutOfMemory();
     }
-    qsizetype first = 0;
-    while (first < lines.size() && lines.at(first).isEmpty())
-        ++first;
-    if (first == lines.size())
-        return; // an empty file has nothing to convert
-    if (lines.at(first).size() >= 2 && lines.at(first).at(1) == QLatin1Char('v'))
-        return;
-    FileWDU_ConvertFrom000(lines.mid(first), path);
+    Error_Report(QStringLiteral("Konvertieren fehlgeschlagen."),
+                 QStringLiteral("Module1_FileWDU_ConvertToRecentVersion(") + path + QLatin1Char(')'),
+                 QStringLiteral("Das Konvertieren der Datei \"%1\" ist fehlgeschlagen:\r\n").arg(path)
+                     + File_ReadFailure(path, read).details() + QLatin1Char('.'),
+                 0);
 }
 
 QStringList Convert_FindUnitFiles(const QString &usersDir)

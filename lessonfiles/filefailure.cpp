@@ -36,6 +36,19 @@ FileFailure File_DamagedContent(const QString &what)
     return { 62, what };
 }
 
+FileFailure File_ReadFailure(const QString &path, const TextFileResult &read)
+{
+    switch (read.failure) {
+    case TextFileFailure::TooLarge:
+        return File_DamagedContent(read.error);
+    case TextFileFailure::OutOfMemory:
+        return { 7, QStringLiteral("Nicht genügend Speicher") };
+    case TextFileFailure::System:
+        break;
+    }
+    return File_Failure(path, read.error, false);
+}
+
 bool File_IsReadOnly(const QString &path)
 {
     return QFileInfo(path).isFile() && !(QFile::permissions(path) & QFileDevice::WriteOwner);

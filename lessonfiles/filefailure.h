@@ -2,6 +2,8 @@
 // Error numbers and descriptions for failed file accesses of the lesson files, in the
 // "Fehler <number>: <description>" form of the program's error reports.
 
+#include "base/textfile.h"
+
 #include <QString>
 
 struct FileFailure {
@@ -20,6 +22,10 @@ FileFailure File_Failure(const QString &path, const QString &systemError, bool w
 bool File_IsReadOnly(const QString &path);
 // A file whose content this program cannot use.
 FileFailure File_DamagedContent(const QString &what);
+// A failed read of a text file: as File_Failure for a failure of the file system; a file
+// larger than its reader accepts counts as damaged content (62), a read without enough
+// memory is error 7.
+FileFailure File_ReadFailure(const QString &path, const TextFileResult &read);
 // Deletes a file, lifting its write protection first; false (with *failure) when the
 // file stays.
 bool File_Remove(const QString &path, FileFailure *failure);

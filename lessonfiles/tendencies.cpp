@@ -139,19 +139,22 @@ bool TendLog_ParseResult(const QString &line, TendencyResult *result)
     return true;
 }
 
-TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
+TendLogRead TendLog_Parse(QStringView text, const QString &version,
                           const std::function<bool(const QString &)> &unitExists, TendencyLog *log)
 {
     log->assign(1, TendencyEntry());
     const QString versionLine = QStringLiteral("v") + version.toLower();
     int e = -1;
     bool skip = true; // results before the first unit line belong to no unit
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1Char('v'), Qt::CaseInsensitive)) {
-            if (line.toLower() != versionLine)
+    TextLines lines(text);
+    QStringView line;
+    while (lines.next(&line)) {
+        if (line.startsWith(u'v', Qt::CaseInsensitive)) {
+            if (line.toString().toLower() != versionLine)
                 return TendLogRead::WrongVersion;
-        } else if (line.startsWith(QLatin1Char('['))) {
-            const QString unit = unitFromFile(line.mid(kUnitOpen.size(), line.size() - kUnitOpen.size() - 1));
+        } else if (line.startsWith(u'[')) {
+            const QString unit
+                = unitFromFile(line.mid(kUnitOpen.size(), line.size() - kUnitOpen.size() - 1).toString());
             // A NUL byte names no file; such a line is no unit of the log.
             skip = line.size() <= kUnitOpen.size() + 1 || line.contains(QChar(u'\0')) || !unitExists(unit);
             if (!skip) {
@@ -161,10 +164,12 @@ TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
                 (*log)[size_t(e)].Unit = unit;
                 (*log)[size_t(e)].Results.clear();
             }
-        } else if (line.startsWith(QLatin1Char('#')) && !skip) {
+        } else if (line.startsWith(u'#') && !skip) {
+            // A unit keeps its ten newest results (the first ten); more are never written.
+            std::vector<TendencyResult> &results = (*log)[size_t(e)].Results;
             TendencyResult r;
-            if (TendLog_ParseResult(line, &r))
-                (*log)[size_t(e)].Results.push_back(std::move(r));
+            if (results.size() < kTendsMaxResults && TendLog_ParseResult(line.toString(), &r))
+                results.push_back(std::move(r));
         }
     }
     return TendLogRead::Ok;
@@ -181,7 +186,7 @@ QByteArray TendLog_Serialize(const TendencyLog &log, const QString &version)
         out += kUnitOpen;
         out += unitToFile(e.Unit);
         out += QStringLiteral("]\r\n");
-        const size_t n = std::min<size_t>(e.Results.size(), 10);
+        const size_t n = std::min(e.Results.size(), kTendsMaxResults);
         for (size_t r = 0; r < n; ++r) {
             out += QLatin1Char('#');
             out += QString::number(e.Results[r].Score);
@@ -294,17 +299,26 @@ void Tends_Load()
     const QString path = Tends_FilePath();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    QStringList lines;
-    const TextFileResult read = TextFile_ReadLines(path, &lines);
+    TextFileResult read;
+    TendLogRead r = TendLogRead::Ok;
+    try {
+        QString text;
+        read = TextFile_Read(path, &text, kTendsMaxFileBytes);
+        if (read.ok) {
+            const QString usersDir = AppInfo.usersDir + QLatin1Char('/');
+            r = TendLog_Parse(
+                text, AppInfo.logFormatVersion,
+                [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); }, &AppState.tendencies);
+        }
+    } catch (const std::bad_alloc &) {
+        read = TextFile_OutOfMemory();
+    }
     if (!read.ok) {
+        AppState.tendencies.assign(1, TendencyEntry());
         Error_Report(QStringLiteral("Fehler beim Laden des Lernfortschrittsprotokolls."),
-                     QStringLiteral("Module1_Tends_Load()"), File_Failure(path, read.error, false).details(), 0);
+                     QStringLiteral("Module1_Tends_Load()"), File_ReadFailure(path, read).details(), 0);
         return;
     }
-    const QString usersDir = AppInfo.usersDir + QLatin1Char('/');
-    const TendLogRead r = TendLog_Parse(
-        lines, AppInfo.logFormatVersion, [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); },
-        &AppState.tendencies);
     if (r == TendLogRead::WrongVersion) {
         MsgBox(QStringLiteral("Das Format der Tendenz-Datei ist ungültig! Die Lernprotokollierung kann nicht "
                               "angezeigt werden.\n"

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 void Tends_Load();
@@ -39,12 +40,18 @@ QString Tends_FilePath();
 // score that is not a whole number from 0 to 100.
 bool TendLog_ParseResult(const QString &line, TendencyResult *result);
 
+// A unit's results in the file: its ten newest.
+constexpr size_t kTendsMaxResults = 10;
+// No log comes near this size (one of 5,000 units with ten results each has about
+// 1.4 MB): a larger file is refused unread.
+constexpr qint64 kTendsMaxFileBytes = 16 * 1024 * 1024;
+
 enum class TendLogRead { Ok, WrongVersion };
-// Builds the log from the file's lines. Units for which unitExists() is false are
+// Builds the log from the file's text. Units for which unitExists() is false are
 // dropped with their results, and so are unit lines whose path holds a NUL byte; result
-// lines before any unit line and unreadable result lines are skipped. On a wrong version line the log keeps what came
-// before it.
-TendLogRead TendLog_Parse(const QStringList &lines, const QString &version,
+// lines before any unit line, unreadable result lines and results after a unit's tenth
+// are skipped. On a wrong version line the log keeps what came before it.
+TendLogRead TendLog_Parse(QStringView text, const QString &version,
                           const std::function<bool(const QString &unit)> &unitExists, TendencyLog *log);
 // The whole file: the version line, then every used slot with its ten newest results.
 QByteArray TendLog_Serialize(const TendencyLog &log, const QString &version);

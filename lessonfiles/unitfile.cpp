@@ -7,12 +7,14 @@
 #include "base/appinfo.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
+#include "base/heap.h"
 #include "base/prompter.h"
 #include "base/status.h"
 #include "base/textfile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 const char *const kFormatConflictTitle = "Format-Versionskonflikt";
 const char *const kFormatConflictText
@@ -31,13 +33,13 @@ std::function<void()> g_lessonManagerClose;
 
 // The content of a quoted line. A line cut short at the end of a damaged file may miss
 // its closing quote; it still loses only its quotes.
-QString lineContent(const QString &line)
+QStringView lineContent(QStringView line)
 {
-    qsizetype from = line.startsWith(QLatin1Char('"')) ? 1 : 0;
+    qsizetype from = line.startsWith(u'"') ? 1 : 0;
     qsizetype to = line.size();
-    if (to > from && line.endsWith(QLatin1Char('"')))
+    if (to > from && line.endsWith(u'"'))
         --to;
-    return line.mid(from, to - from);
+    return line.sliced(from, to - from);
 }
 
 MainVoc emptyMain()
@@ -49,17 +51,17 @@ MainVoc emptyMain()
 
 // The "i0" line: Created is the ten characters after "i0;", LastTest the last ten. A
 // line shorter than the written form is read field by field instead.
-void parseI0(const QString &content, UnitProps &props)
+void parseI0(QStringView content, UnitProps &props)
 {
     constexpr int kShortest = 26; // "i0;" + date + ";" + one digit + ";" + date
     if (content.size() >= kShortest) {
-        props.Created = content.mid(3, 10);
-        props.LastTest = content.right(10);
+        props.Created = content.mid(3, 10).toString();
+        props.LastTest = content.right(10).toString();
         return;
     }
-    const QStringList parts = content.split(QLatin1Char(';'));
-    props.Created = parts.value(1);
-    props.LastTest = parts.value(3);
+    const QList<QStringView> parts = content.split(u';');
+    props.Created = parts.value(1).toString();
+    props.LastTest = parts.value(3).toString();
 }
 
 // Record texts never hold line breaks: a break would split the record in two.
@@ -113,26 +115,9 @@ bool subIsEmpty(const SubItem &s)
     return s.Foreign.isEmpty() && s.Native.isEmpty();
 }
 
-// The first `count` lines of a file, read without reading the rest.
-bool readHeadLines(const QString &path, int count, QStringList *lines, QString *error)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    while (lines->size() < count && !f.atEnd()) {
-        QByteArray line = f.readLine();
-        if (line.isEmpty() && f.error() != QFileDevice::NoError) {
-            *error = f.errorString();
-            return false;
-        }
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        lines->append(Text_FromCp1252(line));
-    }
-    return true;
-}
+// Header lines are short (the description at most 100 characters, the notes 1000);
+// the header readers keep this much of a line and read past the rest.
+constexpr qint64 kHeadLineBytes = 64 * 1024;
 
 QString propModule(const char *procedure, const QString &path)
 {
@@ -147,14 +132,14 @@ QString headerProperty(const QString &path, int lineNumber, const char *procedur
         || Version_LeadingNumber(AppInfo.unitFormatVersion) < Version_LeadingNumber(v))
         return QString();
     QStringList lines;
-    QString error;
+    const TextFileResult read = TextFile_ReadHeadLines(path, lineNumber, kHeadLineBytes, &lines);
     FileFailure failure;
-    if (!readHeadLines(path, lineNumber, &lines, &error))
-        failure = File_Failure(path, error, false);
+    if (!read.ok)
+        failure = File_ReadFailure(path, read);
     else if (lines.size() < lineNumber)
         failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
     else
-        return lineContent(lines.at(lineNumber - 1)).mid(3);
+        return lineContent(lines.at(lineNumber - 1)).mid(3).toString();
     Error_Report(QStringLiteral("Fehler beim Auslesern der Dateibeschreibung."), propModule(procedure, path),
                  failure.details(), 0);
     return QString();
@@ -201,26 +186,145 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 // ---- Reading --------------------------------------------------------------------------
 
 namespace {
+
+// The position of the next "<;>" at or after `from`, or -1. A plain loop: fields are
+// short, and a call of a general search per field cost more than the looking.
+qsizetype separatorAt(QStringView text, qsizetype from)
+{
+    const char16_t *d = text.utf16();
+    for (qsizetype i = from; i + 2 < text.size(); ++i) {
+        if (d[i] == u'<' && d[i + 1] == u';' && d[i + 2] == u'>')
+            return i;
+    }
+    return -1;
+}
+
+// The two-character prefixes of the header lines, compared without a call per line.
+bool startsWith(QStringView line, const char16_t (&prefix)[3])
+{
+    return line.size() >= 2 && line[0] == prefix[0] && line[1] == prefix[1];
+}
+
+// True for a field of exactly this one character (the kind of a record line).
+bool isKind(QStringView field, char16_t kind)
+{
+    return field.size() == 1 && field.front() == kind;
+}
+
 // The fields of a record line as views into it; the sixth field keeps whatever follows
 // its separator, further separators included. Returns the number of fields, 0 for a line
 // without separator.
 int splitFields(QStringView text, std::array<QStringView, 6> &fields)
 {
-    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-        text = text.mid(1, text.size() - 2);
-    if (!text.contains(kSeparator))
-        return 0;
-    for (size_t f = 0; f < fields.size(); ++f) {
-        const qsizetype sep = f + 1 < fields.size() ? text.indexOf(kSeparator) : -1;
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.sliced(1, text.size() - 2);
+    qsizetype from = 0;
+    for (size_t f = 0; f + 1 < fields.size(); ++f) {
+        const qsizetype sep = separatorAt(text, from);
         if (sep < 0) {
-            fields[f] = text;
+            if (f == 0)
+                return 0;
+            fields[f] = text.sliced(from);
             return int(f) + 1;
         }
-        fields[f] = text.left(sep);
-        text = text.mid(sep + kSeparator.size());
+        fields[f] = text.sliced(from, sep - from);
+        from = sep + 3;
     }
+    fields.back() = text.sliced(from);
     return int(fields.size());
 }
+
+UnitReadResult emptyResult(UnitReadStatus status)
+{
+    UnitReadResult r;
+    r.status = status;
+    r.vocs = Unit_NewVocs();
+    return r;
+}
+
+template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 6> &con)
+{
+    e.Foreign = con[2].toString();
+    e.Native = con[3].toString();
+    e.Pronun = con[4].toString();
+    e.Remark = con[5].toString();
+}
+
+// Builds a unit from its lines, one at a time.
+class UnitBuilder {
+public:
+    // `length`: of the text in characters (or of the file in bytes). The room for the
+    // entries is reserved at once: a record line takes at least five characters
+    // ("<;>M" and its line end), and no unit holds more than kUnitMaxEntries entries.
+    // What is reserved beyond the entries read is never touched.
+    UnitBuilder(const QString &supportedVersion, qint64 length)
+        : m_supported(Version_LeadingNumber(supportedVersion))
+        , m_r(emptyResult(UnitReadStatus::Ok))
+    {
+        m_r.vocs.reserve(size_t(std::clamp<qint64>(length / 5, 2, kUnitMaxEntries)));
+    }
+
+    // Takes the next line of the file; false when reading ends with it (a newer format,
+    // too many entries).
+    bool add(QStringView line)
+    {
+        if (line.isEmpty())
+            return true;
+        if (startsWith(line, u"\"v")) {
+            if (m_supported < Version_LeadingNumber(line.mid(2, 4).toString())) {
+                m_r = emptyResult(UnitReadStatus::FormatConflict);
+                return false;
+            }
+            return true;
+        }
+        if (startsWith(line, u"\"i")) {
+            const QStringView content = lineContent(line);
+            const QChar kind = content.size() > 1 ? content.at(1) : QChar();
+            if (kind == u'0')
+                parseI0(content, m_r.props);
+            else if (kind == u'1')
+                m_r.props.Description = content.mid(3).toString();
+            else if (kind == u'2')
+                m_r.props.Intro = Text_HashToBreaks(content.mid(3).toString());
+            return true;
+        }
+        std::array<QStringView, 6> con;
+        splitFields(line, con);
+        const bool isMain = isKind(con[1], u'M');
+        // A secondary line before any main line has no entry to belong to.
+        const bool isSub = isKind(con[1], u'S') && m_main >= 0;
+        if (!isMain && !isSub)
+            return true;
+        if (++m_r.entries > kUnitMaxEntries) {
+            m_r = emptyResult(UnitReadStatus::TooLarge);
+            m_r.entries = kUnitMaxEntries + 1;
+            return false;
+        }
+        if (isMain) {
+            ++m_main;
+            if (size_t(m_main) >= m_r.vocs.size())
+                m_r.vocs.emplace_back().SubItems.resize(2);
+            setTexts(m_r.vocs[size_t(m_main)], con);
+            m_sub = -1;
+        } else {
+            ++m_sub;
+            std::vector<SubItem> &subs = m_r.vocs[size_t(m_main)].SubItems;
+            if (size_t(m_sub) >= subs.size())
+                subs.resize(size_t(m_sub) + 1);
+            setTexts(subs[size_t(m_sub)], con);
+        }
+        return true;
+    }
+
+    UnitReadResult take() { return std::move(m_r); }
+
+private:
+    double m_supported;
+    UnitReadResult m_r;
+    int m_main = -1; // the main entry being filled
+    int m_sub = -1; // its secondary entry being filled
+};
+
 } // namespace
 
 void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos)
@@ -233,85 +337,45 @@ void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &
 
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
 {
-    UnitReadResult r;
-    r.vocs = Unit_NewVocs();
-    const double supported = Version_LeadingNumber(supportedVersion);
-    int i = -1;
-    int j = -1;
+    UnitBuilder unit(supportedVersion, 5 * lines.size());
     for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith(QLatin1String("\"v"))) {
-            if (supported < Version_LeadingNumber(line.mid(2, 4))) {
-                UnitReadResult conflict;
-                conflict.status = UnitReadStatus::FormatConflict;
-                conflict.vocs = Unit_NewVocs();
-                return conflict;
-            }
-            continue;
-        }
-        if (line.startsWith(QLatin1String("\"i"))) {
-            const QString content = lineContent(line);
-            const QChar kind = content.size() > 1 ? content.at(1) : QChar();
-            if (kind == QLatin1Char('0'))
-                parseI0(content, r.props);
-            else if (kind == QLatin1Char('1'))
-                r.props.Description = content.mid(3);
-            else if (kind == QLatin1Char('2'))
-                r.props.Intro = Text_HashToBreaks(content.mid(3));
-            continue;
-        }
-        std::array<QStringView, 6> con;
-        splitFields(line, con);
-        const bool isMain = con[1] == QLatin1String("M");
-        // A secondary line before any main line has no entry to belong to.
-        const bool isSub = con[1] == QLatin1String("S") && i >= 0;
-        if (!isMain && !isSub)
-            continue;
-        if (++r.entries > kUnitMaxEntries) {
-            UnitReadResult tooLarge;
-            tooLarge.status = UnitReadStatus::TooLarge;
-            tooLarge.vocs = Unit_NewVocs();
-            tooLarge.entries = r.entries;
-            return tooLarge;
-        }
-        if (isMain) {
-            ++i;
-            if (size_t(i) >= r.vocs.size())
-                r.vocs.push_back(emptyMain());
-            MainVoc &m = r.vocs[size_t(i)];
-            m.Foreign = con[2].toString();
-            m.Native = con[3].toString();
-            m.Pronun = con[4].toString();
-            m.Remark = con[5].toString();
-            j = -1;
-        } else {
-            ++j;
-            std::vector<SubItem> &subs = r.vocs[size_t(i)].SubItems;
-            if (size_t(j) >= subs.size())
-                subs.resize(size_t(j) + 1);
-            SubItem &s = subs[size_t(j)];
-            s.Foreign = con[2].toString();
-            s.Native = con[3].toString();
-            s.Pronun = con[4].toString();
-            s.Remark = con[5].toString();
-        }
+        if (!unit.add(line))
+            break;
     }
-    return r;
+    return unit.take();
+}
+
+UnitReadResult Unit_ParseText(QStringView text, const QString &supportedVersion)
+{
+    UnitBuilder unit(supportedVersion, text.size());
+    TextLines lines(text);
+    QStringView line;
+    while (lines.next(&line) && unit.add(line)) { }
+    return unit.take();
 }
 
 UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersion)
 {
-    QStringList lines;
-    const TextFileResult read = TextFile_ReadLines(path, &lines);
-    if (!read.ok) {
-        UnitReadResult r;
-        r.status = UnitReadStatus::ReadError;
-        r.vocs = Unit_NewVocs();
-        r.error = read.error;
-        return r;
+    Heap_PrepareForLargeData();
+    TextFileResult read;
+    try {
+        TextFileReader file;
+        read = file.open(path, kUnitMaxFileBytes);
+        if (read.ok) {
+            UnitBuilder unit(supportedVersion, file.size());
+            QStringView line;
+            while (file.next(&line) && unit.add(line)) { }
+            read = file.result();
+            if (read.ok)
+                return unit.take();
+        }
+    } catch (const std::bad_alloc &) {
+        read = TextFile_OutOfMemory();
     }
-    return Unit_ParseLines(lines, supportedVersion);
+    UnitReadResult r
+        = emptyResult(read.failure == TextFileFailure::TooLarge ? UnitReadStatus::TooLarge : UnitReadStatus::ReadError);
+    r.read = read;
+    return r;
 }
 
 void Files_SetFormatConflictWindow(std::function<void(const QString &, const QString &)> showWindow)
@@ -340,12 +404,16 @@ UnitLoad Files_LoadUnit(const QString &fileName)
     case UnitReadStatus::ReadError:
         Error_Report(QStringLiteral("Fehler beim Laden der Lektion."),
                      QStringLiteral("Module1_Files_LoadUnitToArray(") + fileName + QLatin1Char(')'),
-                     File_Failure(fileName, r.error, false).details(), 0);
+                     File_ReadFailure(fileName, r.read).details(), 0);
         return UnitLoad::Failed;
     case UnitReadStatus::TooLarge:
-        MsgBox(QStringLiteral("Die Lektion \"%1\" enthält mehr als %2 Vokabeln und kann nicht geladen werden.")
-                   .arg(Path_GetFileName(fileName))
-                   .arg(kUnitMaxEntries),
+        MsgBox(r.entries > kUnitMaxEntries
+                   ? QStringLiteral("Die Lektion \"%1\" enthält mehr als %2 Vokabeln und kann nicht geladen werden.")
+                         .arg(Path_GetFileName(fileName))
+                         .arg(kUnitMaxEntries)
+                   : QStringLiteral("Die Lektion \"%1\" ist größer als %2 MB und kann nicht geladen werden.")
+                         .arg(Path_GetFileName(fileName))
+                         .arg(kUnitMaxFileBytes / (1024 * 1024)),
                MsgButtons::OK, MsgIcon::Critical);
         return UnitLoad::Refused;
     case UnitReadStatus::FormatConflict: {
@@ -516,10 +584,10 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
 QString FileWDU_GetFormatVersion(const QString &path)
 {
     QStringList lines;
-    QString error;
+    const TextFileResult read = TextFile_ReadHeadLines(path, 1, kHeadLineBytes, &lines);
     FileFailure failure;
-    if (!readHeadLines(path, 1, &lines, &error))
-        failure = File_Failure(path, error, false);
+    if (!read.ok)
+        failure = File_ReadFailure(path, read);
     else if (lines.isEmpty())
         failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
     else if (lines.first().size() >= 2 && lines.first().at(1) == QLatin1Char('v'))

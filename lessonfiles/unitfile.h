@@ -26,6 +26,7 @@
 // conversion.h; the progress log that follows units around is tendencies.h.
 
 #include "base/records.h"
+#include "base/textfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -80,6 +81,9 @@ bool Unit_RowIsEmpty(const std::vector<MainVoc> &vocs, int mainOrSubList, int ma
 // More record lines than this do not fit the 16-bit counters of the format (and of the
 // program that wrote it); such a unit is refused on reading and on writing.
 constexpr int kUnitMaxEntries = 32767;
+// No unit comes near this size (one of 30,000 entries has about 2 MB): a larger file is
+// refused unread, by the reader and by the conversion of old files.
+constexpr qint64 kUnitMaxFileBytes = 64 * 1024 * 1024;
 
 // ---- Reading --------------------------------------------------------------------------
 
@@ -87,6 +91,8 @@ constexpr int kUnitMaxEntries = 32767;
 // separators keeps the rest of the line, separators included, in the last field.
 void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos);
 
+// TooLarge: more than kUnitMaxEntries record lines, or a file of more than
+// kUnitMaxFileBytes (then `entries` is 0). ReadError includes running out of memory.
 enum class UnitReadStatus { Ok, FormatConflict, TooLarge, ReadError };
 
 struct UnitReadResult {
@@ -94,12 +100,14 @@ struct UnitReadResult {
     std::vector<MainVoc> vocs; // a fresh unit unless status is Ok
     UnitProps props; // Created/LastTest/Description/Intro as found in the file
     int entries = 0; // record lines read
-    QString error; // read failure description
+    TextFileResult read; // the failed read of a ReadError or a file too large
 };
 
-// Builds a unit from the file's lines. supportedVersion is the newest unit format this
-// program reads ("1.00").
+// Builds a unit from the file's text, or from its lines. supportedVersion is the newest
+// unit format this program reads ("1.00").
+UnitReadResult Unit_ParseText(QStringView text, const QString &supportedVersion);
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion);
+// Reads the file (at most kUnitMaxFileBytes) and builds the unit; never throws.
 UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersion);
 
 enum class UnitLoad { Loaded, FormatConflict, Refused, Failed };

@@ -78,7 +78,7 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             eachFile();
         const QString path = fi.filePath();
         QStringList head;
-        TextFileResult read = TextFile_ReadHeadLines(path, 2, &head, kLineLimit);
+        TextFileResult read = TextFile_ReadHeadLines(path, 2, kLineLimit, &head);
         // Version 0 is the old format; so is a file without any version line. An
         // unreadable file is not handed to the conversion, which could do no more than
         // fail on it as well.
@@ -86,7 +86,7 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             if (converting)
                 converting();
             FileWDU_ConvertToRecentVersion(path);
-            read = TextFile_ReadHeadLines(path, 2, &head, kLineLimit);
+            read = TextFile_ReadHeadLines(path, 2, kLineLimit, &head);
         }
         UnitRow row;
         row.name = fi.fileName().chopped(4);

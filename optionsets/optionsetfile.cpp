@@ -139,19 +139,33 @@ QStringList learnValues(const LearnPaneOptions &o)
     return v;
 }
 
+// A set's line has 19 short values (about 130 characters); a longer first line is not
+// one of ours, and nothing after the first line is read.
+constexpr qint64 kLineMaxBytes = 4096;
+
 bool readFirstLine(const QString &path, QString *line, QString *details)
 {
     QStringList lines;
-    const TextFileResult r = QFileInfo(path).isFile() ? TextFile_ReadLines(path, &lines) : TextFileResult();
+    const TextFileResult r
+        = QFileInfo(path).isFile() ? TextFile_ReadHeadLines(path, 1, kLineMaxBytes + 1, &lines) : TextFileResult();
     if (!r.ok) {
-        *details = File_Failure(path, r.error, false).details();
+        *details = File_ReadFailure(path, r).details();
         return false;
     }
     if (lines.isEmpty()) {
         *details = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende")).details();
         return false;
     }
-    *line = lines.first();
+    QString first = lines.first();
+    const qsizetype cr = first.indexOf(u'\r'); // a lone CR ends a line as well
+    if (cr >= 0)
+        first.truncate(cr);
+    if (first.size() > kLineMaxBytes) {
+        *details
+            = File_DamagedContent(QStringLiteral("Zeile 1 ist länger als %1 Zeichen").arg(kLineMaxBytes)).details();
+        return false;
+    }
+    *line = first;
     return true;
 }
 

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void quotedLine();
     void splitLines_data();
     void splitLines();
+    void readerLinesAcrossBlocks_data();
+    void readerLinesAcrossBlocks();
     void writeAllReplacesWholeFile();
     void writeAllFailureKeepsOldFile();
     void appendCreatesAndGrows();
@@ -90,6 +92,50 @@ void TstTextFile::splitLines()
     QCOMPARE(Text_SplitLines(text), lines);
 }
 
+void TstTextFile::readerLinesAcrossBlocks_data()
+{
+    // The reader decodes 64 KB at a time: line ends on and around the edge of a block,
+    // a line longer than several blocks, and a file read whole after some of its lines.
+    constexpr int kBlock = 64 * 1024;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("linesFirst"); // lines taken one by one before the rest is read whole
+    const auto filled = [](int size, const QByteArray &end) { return QByteArray(size, 'x') + end; };
+    QTest::addRow("CR LF split by the block edge") << filled(kBlock - 1, "\r\nnext\r\n") << 99;
+    QTest::addRow("lone CR as the block's last byte") << filled(kBlock - 1, "\rnext") << 99;
+    QTest::addRow("LF as the block's first byte") << filled(kBlock, "\nnext\r\n") << 99;
+    QTest::addRow("CR at the very end") << filled(kBlock - 1, "\r") << 99;
+    QTest::addRow("a line of three blocks, then more") << filled(3 * kBlock + 17, "\r\n\xE4\x80\r\n\r\nlast") << 99;
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += "\"" + QByteArray::number(i) + "<;>M<;>\xFC\"\r\n";
+    QTest::addRow("many short lines") << many << 99999;
+    QTest::addRow("rest read whole after two lines") << many << 2;
+}
+
+void TstTextFile::readerLinesAcrossBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, linesFirst);
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/f.txt");
+    QVERIFY(writeBytes(path, bytes));
+    const QString text = Text_FromCp1252(bytes);
+    TextFileReader reader;
+    QVERIFY(reader.open(path, bytes.size()).ok);
+    QCOMPARE(reader.size(), bytes.size());
+    QStringList lines;
+    QStringView line;
+    while (lines.size() < linesFirst && reader.next(&line))
+        lines.append(line.toString());
+    QString rest;
+    QVERIFY(reader.readRest(&rest).ok);
+    QCOMPARE(lines + Text_SplitLines(rest), Text_SplitLines(text));
+    QCOMPARE(Text_CountLines(text), Text_SplitLines(text).size());
+
+    TextFileReader small;
+    QCOMPARE(small.open(path, bytes.size() - 1).failure, TextFileFailure::TooLarge);
+}
+
 void TstTextFile::writeAllReplacesWholeFile()
 {
     TestEnv env;
@@ -99,7 +145,7 @@ void TstTextFile::writeAllReplacesWholeFile()
     QVERIFY(TextFile_WriteAll(path, content).ok);
     QCOMPARE(readBytes(path), content);
     QStringList lines;
-    QVERIFY(TextFile_ReadLines(path, &lines).ok);
+    QVERIFY(TextFile_ReadLines(path, &lines, 1000).ok);
     QCOMPARE(lines, QStringList { QStringLiteral("\"kürzer\"") });
     // No temporary file is left behind.
     QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList { QStringLiteral("f.txt") });
@@ -198,14 +244,15 @@ void TstTextFile::readHeadLines()
     const QString path = env.root() + QStringLiteral("/head.txt");
     QVERIFY(writeBytes(path, "\"v1.00\"\r\n\"i0;\xE4\"\nthird\r\n"));
     QStringList lines;
-    QVERIFY(TextFile_ReadHeadLines(path, 2, &lines).ok);
+    QVERIFY(TextFile_ReadHeadLines(path, 2, 1000, &lines).ok);
     QCOMPARE(lines, QStringList({ "\"v1.00\"", "\"i0;ä\"" }));
-    QVERIFY(TextFile_ReadHeadLines(path, 5, &lines).ok);
+    QVERIFY(TextFile_ReadHeadLines(path, 5, 1000, &lines).ok);
     QCOMPARE(lines.size(), 3);
-    QVERIFY(writeBytes(path, QByteArray(100, 'x') + "\r\nb"));
-    QVERIFY(TextFile_ReadHeadLines(path, 1, &lines, 10).ok);
-    QCOMPARE(lines, QStringList { QString(10, QLatin1Char('x')) });
-    QVERIFY(!TextFile_ReadHeadLines(env.root() + QStringLiteral("/missing"), 1, &lines).ok);
+    // Of a longer line only its start is kept; the next line is still the file's next line.
+    QVERIFY(writeBytes(path, QByteArray(10000, 'x') + "\r\nb"));
+    QVERIFY(TextFile_ReadHeadLines(path, 2, 10, &lines).ok);
+    QCOMPARE(lines, QStringList({ QString(10, QLatin1Char('x')), QStringLiteral("b") }));
+    QVERIFY(!TextFile_ReadHeadLines(env.root() + QStringLiteral("/missing"), 1, 1000, &lines).ok);
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)

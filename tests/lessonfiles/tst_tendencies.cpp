@@ -358,9 +358,7 @@ void TestTendencies::escapeFormOnlyForWhatNeedsIt()
     // An older log's lines read as before; a "<" not in the escape form stays.
     TendencyLog read;
     TendLog_Parse(
-        { QStringLiteral("v1.00"), QStringLiteral("[Unit:A\\x<y.wdu]"), QStringLiteral("#1,a"),
-          QStringLiteral("[Unit:A\\<U+00ZZ>.wdu]"), QStringLiteral("#2,b"), QStringLiteral("[Unit:A\\<U+D800>.wdu]"),
-          QStringLiteral("#3,c") },
+        u"v1.00\r\n[Unit:A\\x<y.wdu]\r\n#1,a\r\n[Unit:A\\<U+00ZZ>.wdu]\r\n#2,b\r\n[Unit:A\\<U+D800>.wdu]\r\n#3,c\r\n",
         QStringLiteral("1.00"), [](const QString &) { return true; }, &read);
     QCOMPARE(units(read), QStringList({ "A/x<y.wdu", "A/<U+00ZZ>.wdu", "A/<U+D800>.wdu" }));
 }

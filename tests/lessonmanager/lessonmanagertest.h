@@ -62,7 +62,7 @@ inline QStringList logOnDisk()
 {
     QStringList units;
     QStringList lines;
-    TextFile_ReadLines(Tends_FilePath(), &lines);
+    TextFile_ReadLines(Tends_FilePath(), &lines, kTendsMaxFileBytes);
     for (const QString &l : lines) {
         if (l.startsWith(QLatin1String("[Unit:")))
             units << l.mid(6, l.size() - 7);

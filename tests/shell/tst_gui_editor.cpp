@@ -253,7 +253,7 @@ void TestGuiEditor::loadFillsGridsAndSaveWritesThem()
     const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Wörter.wdu");
     QVERIFY(Files_SaveUnit(path, false, 1));
     QString text;
-    QVERIFY(TextFile_Read(path, &text).ok);
+    QVERIFY(TextFile_Read(path, &text, kUnitMaxFileBytes).ok);
     QVERIFY(text.contains(QStringLiteral("\"2<;>M<;>f1é<;>n1<;><;>\"")));
     QVERIFY(text.contains(QStringLiteral("\"2.0<;>S<;>s1<;>t<;><;>\"")));
     QVERIFY(!text.contains(QStringLiteral("\"6<;>")));
@@ -460,7 +460,7 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
                                  MsgResult::Yes);
     f.main.CMDAction[1]->click();
     QString text;
-    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text).ok);
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text, kUnitMaxFileBytes).ok);
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>house<;>")), qPrintable(text));
     QVERIFY(!AppState.editor.changed);
     QCOMPARE(AppState.loadPurpose, 0);
