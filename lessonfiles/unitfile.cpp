@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <new>
 
 const char *const kFormatConflictTitle = "Format-Versionskonflikt";
 const char *const kFormatConflictText
@@ -652,6 +653,19 @@ bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArra
     return true;
 }
 
+namespace {
+// The whole file's bytes; false when the memory for them ran out.
+bool readAllOrFail(QFile &f, QByteArray *bytes)
+{
+    try {
+        *bytes = f.readAll();
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
+} // namespace
+
 void FileWDU_ChangePropLastTest(const QString &path, const QString &date)
 {
     const QString module
@@ -659,10 +673,15 @@ void FileWDU_ChangePropLastTest(const QString &path, const QString &date)
     File_DeactivateReadOnly(path);
     FileFailure failure;
     QFile f(path);
+    QByteArray bytes;
     if (!f.open(QIODevice::ReadOnly)) {
         failure = File_Failure(path, f.errorString(), false);
+    } else if (f.size() > kUnitMaxFileBytes) {
+        // No unit is this large; the file is left as it is rather than read whole.
+        failure = File_DamagedContent(QStringLiteral("Die Datei ist größer als %1 Bytes").arg(kUnitMaxFileBytes));
+    } else if (!readAllOrFail(f, &bytes)) {
+        failure = File_ReadFailure(path, TextFile_OutOfMemory());
     } else {
-        const QByteArray bytes = f.readAll();
         f.close();
         QByteArray changed;
         QString error;

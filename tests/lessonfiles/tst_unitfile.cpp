@@ -755,7 +755,19 @@ void TestUnitFile::changeLastTestRefusesDamagedFile()
     QCOMPARE(readBytes(old), oldBytes);
     FileWDU_ChangePropLastTest(annaPath(QStringLiteral("missing.wdu")), QStringLiteral("24.12.2024"));
     QVERIFY(!QFileInfo::exists(annaPath(QStringLiteral("missing.wdu"))));
-    QCOMPARE(env.reports.size(), 2);
+    // A file larger than any unit is refused without being read whole.
+    const QString huge = annaPath(QStringLiteral("huge.wdu"));
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(quotedLines({ QStringLiteral("v1.00"), QStringLiteral("i0;01.01.2020;1;01.01.2020;") })) > 0);
+        QVERIFY(f.resize(kUnitMaxFileBytes + 1));
+    }
+    FileWDU_ChangePropLastTest(huge, QStringLiteral("24.12.2024"));
+    QCOMPARE(QFileInfo(huge).size(), kUnitMaxFileBytes + 1);
+    QVERIFY(readBytes(huge).startsWith(quotedLines({ QStringLiteral("v1.00"), QStringLiteral("i0;01.01.2020;1;01.01.2020;") })));
+    QCOMPARE(env.reports.size(), 3);
+    QVERIFY(env.reports[2].entry.contains(QStringLiteral("größer als")));
     QVERIFY(env.reports[0].entry.contains(QStringLiteral("Fehler beim Aktualisieren der Datei.")));
     QVERIFY(env.reports[0].entry.contains(QStringLiteral("Module1_FileWDU_ChangePropLastTest(") + old
                                           + QStringLiteral(", 24.12.2024)")));
