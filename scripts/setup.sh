@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev
           libgl-dev fonts-liberation xvfb xauth openbox x11-utils xdotool
-          desktop-file-utils appstream dpkg-dev file ccache)
+          desktop-file-utils appstream dpkg-dev file ccache poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
