@@ -15,6 +15,7 @@
 #include "editor/frmkeys.h"
 #include "editor/guivocgrid.h"
 #include "lessonfiles/unitfile.h"
+#include "printing/frmprinter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -435,8 +436,10 @@ bool EditorPage::runCommand(int index)
         Editor_Close(true);
         break;
     case 4:
-        notYetAvailable(QStringLiteral("Lektion drucken"));
-        break;
+        // The print takes what the grids show.
+        Editor_GridsToUnitVocs();
+        Printer_Show(window());
+        return true;
     case 13:
         notYetAvailable(QStringLiteral("Lektion exportieren"));
         break;

@@ -16,6 +16,7 @@
 #include "base/records.h"
 #include "base/settings.h"
 #include "optionsets/frmoptionhandler.h"
+#include "printing/frmprinter.h"
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/studyrun.h"
@@ -29,6 +30,7 @@
 #include "users/frmnewpassword.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -286,6 +288,20 @@ int main(int argc, char *argv[])
         editor->cmdKeys_Click(0);
         if (FRMKeys *keys = editor->palette())
             save(keys, out, QStringLiteral("editor_palette"));
+        // The print dialog, and the unit printed into a PDF file beside the pictures
+        // (pdftoppm -png -r 60 turns its pages into pictures).
+        editor->Editor_GridsToUnitVocs();
+        {
+            frmPrinter printer(&main);
+            printer.Form_Load();
+            printer.show();
+            save(&printer, out, QStringLiteral("print_dialog"));
+            Printer_SetPdfFileChooser(
+                [&out](QWidget *, const QString &) { return out + QStringLiteral("/print_sample.pdf"); });
+            printer.cmbPrinters->setCurrentIndex(printer.cmbPrinters->count() - 1);
+            printer.cmdOK->click();
+            Printer_SetPdfFileChooser(nullptr);
+        }
         editor->Editor_Close(false);
         frmFontSettings fonts(&main);
         fonts.Tag = 0;

@@ -5,6 +5,7 @@
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
 
+#include "base/guiwindows.h"
 #include "base/records.h"
 #include "base/textfile.h"
 #include "editor/frmfontsettings.h"
@@ -13,6 +14,7 @@
 #include "editor/guieditorpage.h"
 #include "editor/guivocgrid.h"
 #include "lessonfiles/unitfile.h"
+#include "printing/frmprinter.h"
 #include "shell/frmmain.h"
 #include "shell/guisettingspage.h"
 #include "users/accounts.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -73,6 +77,7 @@ private slots:
     void fontDialogSizes_data();
     void fontDialogSizes();
     void fontButtonsOfSettingsPage();
+    void printButtonPrintsWhatTheGridsShow();
 };
 
 void TestGuiEditor::newUnitOnClosedEditor()
@@ -477,6 +482,43 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     QCOMPARE(f.cell(0, 1, 2), QStringLiteral("house"));
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Haus.wdu"));
     QCOMPARE(AppState.loadPurpose, 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::printButtonPrintsWhatTheGridsShow()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("house"));
+    f.key(f.grid(0), Qt::Key_Tab);
+    f.type(0, QStringLiteral("Haus"));
+    QWidget floating;
+    Gui_RegisterFloating(&floating);
+    floating.show();
+    const QString pdf = f.env.root() + QStringLiteral("/Liste.pdf");
+    Printer_SetPdfFileChooser([&pdf](QWidget *, const QString &) { return pdf; });
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        f.env.prompter.expectMessage(QStringLiteral("Es ist kein Drucker installiert."));
+    bool seen = false;
+    whenModal<frmPrinter>(qApp, [&](frmPrinter *dlg) {
+        seen = true;
+        // The grids went into the unit before the dialog opened; the floating windows
+        // step aside while it is open.
+        QCOMPARE(UnitVocs[0].Foreign, QStringLiteral("house"));
+        QCOMPARE(UnitVocs[0].Native, QStringLiteral("Haus"));
+        QVERIFY(!floating.isVisible());
+        dlg->cmbPrinters->setCurrentIndex(dlg->cmbPrinters->findText(QStringLiteral("PDF-Datei")));
+        dlg->cmdOK->click();
+    });
+    f.main.CMDAction[4]->click();
+    Printer_SetPdfFileChooser(nullptr);
+    QVERIFY(seen);
+    QVERIFY(floating.isVisible());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
+                .contains(QRegularExpression(QStringLiteral("\\n\\s*house\\s+-\\s+Haus\\s*\\n"))));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

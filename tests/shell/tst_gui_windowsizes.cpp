@@ -6,6 +6,7 @@
 #include "base/frmerror.h"
 #include "base/records.h"
 #include "lessonfiles/frmconvert.h"
+#include "printing/frmprinter.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
 #include "shell/frmupdate.h"
@@ -59,6 +60,7 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         { "update", [&main] { return new frmUpdate(&main); }, { 404, 173 } },
         { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
         { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
+        { "print", [&main] { return loaded(new frmPrinter(&main)); }, { 334, 173 } }, // 5010 x 2595 twips
     };
     QStringList faults;
     for (const Window &window : windows) {
