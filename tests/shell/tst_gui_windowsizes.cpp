@@ -5,6 +5,7 @@
 #include "assistant/frmassist.h"
 #include "base/frmerror.h"
 #include "base/records.h"
+#include "collection/frmimport.h"
 #include "lessonfiles/frmconvert.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
@@ -59,6 +60,7 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         { "update", [&main] { return new frmUpdate(&main); }, { 404, 173 } },
         { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
         { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
+        { "collection", [&main] { return loaded(new frmImport(&main)); }, { 437, 413 } }, // 6555 x 6195 twips
     };
     QStringList faults;
     for (const Window &window : windows) {
