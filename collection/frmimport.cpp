@@ -77,6 +77,8 @@ frmImport::frmImport(QWidget *parent)
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     placeTwips(txtInfo, 30, 4110, 6375, 855);
     txtInfo->setReadOnly(true);
+    // Tab goes on to the buttons; the field holds no tabs.
+    txtInfo->setTabChangesFocus(true);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     {
         QPalette p = txtInfo->palette();
