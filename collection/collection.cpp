@@ -68,8 +68,8 @@ const std::vector<CollectionNode> &Collection_Nodes()
           QStringLiteral("Poetry - useful words and expressions"), 2, QStringLiteral("e_poetry") },
         { QStringLiteral("englisch_gramlists"), QStringLiteral("englisch"), QStringLiteral("Grammatikübungen"), 1,
           QString() },
-        { QStringLiteral("E007"), QStringLiteral("englisch_gramlists"), QStringLiteral("Usage of 'since' and 'for'"),
-          2, QStringLiteral("e_usage of 'since' and 'for'") },
+        { QStringLiteral("E007"), QStringLiteral("englisch_gramlists"), QStringLiteral("Usage of 'since' and 'for'"), 2,
+          QStringLiteral("e_usage of 'since' and 'for'") },
     };
     return nodes;
 }
@@ -98,8 +98,8 @@ QString Collection_Credits(const QString &key)
         return QString();
     if (key == QLatin1String("E005"))
         return QStringLiteral("Zusammengestellt vom Wendrel-Team, Kontakt: ") + AppInfo_SupportAddress();
-    return QStringLiteral("Erstellt vom Wendrel-Team\nHomepage: ") + AppInfo_Homepage()
-        + QStringLiteral("\nKontakt: ") + AppInfo_SupportAddress();
+    return QStringLiteral("Erstellt vom Wendrel-Team\nHomepage: ") + AppInfo_Homepage() + QStringLiteral("\nKontakt: ")
+        + AppInfo_SupportAddress();
 }
 
 bool Collection_LessonBytes(const QString &key, QByteArray *bytes)

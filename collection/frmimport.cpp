@@ -108,8 +108,8 @@ frmImport::frmImport(QWidget *parent)
     lblInfo[0]->resize(lblInfo[0]->sizeHint().width(), lblInfo[0]->height());
     lblInfo[0]->installEventFilter(this);
 
-    static const char *const captions[] = { "&Importieren (in den Editor)", "&Importieren (in das Benutzerverzeichnis)",
-                                            "&Schließen" };
+    static const char *const captions[]
+        = { "&Importieren (in den Editor)", "&Importieren (in das Benutzerverzeichnis)", "&Schließen" };
     // One row under the frame, as wide as the frame; each button as wide as its caption needs.
     static const int lefts[] = { 60, 2190, 5400 };
     static const int widths[] = { 2070, 3150, 1095 };
@@ -154,8 +154,8 @@ void frmImport::TreeView_LoadDatabase()
     std::map<QString, QTreeWidgetItem *> byKey;
     for (const CollectionNode &node : Collection_Nodes()) {
         auto parent = byKey.find(node.parent);
-        QTreeWidgetItem *item = parent == byKey.end() ? new QTreeWidgetItem(TreeView)
-                                                      : new QTreeWidgetItem(parent->second);
+        QTreeWidgetItem *item
+            = parent == byKey.end() ? new QTreeWidgetItem(TreeView) : new QTreeWidgetItem(parent->second);
         item->setText(0, node.caption);
         item->setIcon(0, m_pictures[node.picture == 2 ? 2 : 1]);
         item->setData(0, kKeyRole, node.key);

@@ -86,8 +86,7 @@ void TestCollection::lessonsReadBack_data()
     QTest::addRow("E004") << "E004" << 14 << 31 << QStringLiteral("Englisch: Unregelmäßig gesteigerte Adjektive");
     QTest::addRow("E005") << "E005" << 103 << 206 << QStringLiteral("Englisch: Unregelmäßige Verben");
     QTest::addRow("E006") << "E006" << 16 << 20 << QStringLiteral("Englisch: Dichtkunst und Analyse von Gedichten");
-    QTest::addRow("E007") << "E007" << 10 << 0
-                          << QStringLiteral("Englisch: Grammatik: Gebrauch von 'since' und 'for'");
+    QTest::addRow("E007") << "E007" << 10 << 0 << QStringLiteral("Englisch: Grammatik: Gebrauch von 'since' und 'for'");
 }
 
 void TestCollection::lessonsReadBack()
@@ -202,8 +201,7 @@ void TestCollection::importToUserDirAsksBeforeOverwriting()
 
     env.prompter.expectMessage(kSuccess);
     QCOMPARE(Collection_ImportToUserDir(QStringLiteral("E005"), userDir()), CollectionImport::Done);
-    QCOMPARE(env.prompter.messages.last().text,
-             kSuccess + QStringLiteral("\n\"Anna/e_irregular verbs.wdu\""));
+    QCOMPARE(env.prompter.messages.last().text, kSuccess + QStringLiteral("\n\"Anna/e_irregular verbs.wdu\""));
     QCOMPARE(env.prompter.messages.last().icon, MsgIcon::Information);
     QCOMPARE(readBytes(target), lesson(QStringLiteral("E005")));
     QCOMPARE(folderContent(), QStringList({ "e_irregular verbs.wdu" }));
@@ -214,8 +212,9 @@ void TestCollection::importToUserDirAsksBeforeOverwriting()
     QCOMPARE(Collection_ImportToUserDir(QStringLiteral("E005"), userDir()), CollectionImport::Declined);
     const MsgRequest question = env.prompter.messages.last();
     QCOMPARE(question.title, QStringLiteral("Überschreiben der Datei bestätigen"));
-    QCOMPARE(question.text, QStringLiteral("Die Datei\n\"Anna/e_irregular verbs.wdu\"\nist bereits vorhanden. Soll "
-                                           "sie überschrieben werden?"));
+    QCOMPARE(question.text,
+             QStringLiteral("Die Datei\n\"Anna/e_irregular verbs.wdu\"\nist bereits vorhanden. Soll "
+                            "sie überschrieben werden?"));
     QCOMPARE(question.icon, MsgIcon::Critical);
     QCOMPARE(question.buttons, MsgButtons::YesNo);
     QCOMPARE(readBytes(target), QByteArray("edited by Anna"));

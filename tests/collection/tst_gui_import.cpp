@@ -126,11 +126,11 @@ void TestGuiImport::windowAsOpened()
     frmImport &w = o.w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Import aus Vokabeldatenbank"));
     QCOMPARE(w.Frame->title(), QStringLiteral("Datenbank"));
-    QCOMPARE(w.lblHint->text(), QStringLiteral("Klicken Sie auf eine Lektion, die Sie importieren wollen. Sie starten "
-                                               "den Vorgang mit einem Klick auf \"Importieren\"."));
+    QCOMPARE(w.lblHint->text(),
+             QStringLiteral("Klicken Sie auf eine Lektion, die Sie importieren wollen. Sie starten "
+                            "den Vorgang mit einem Klick auf \"Importieren\"."));
     QCOMPARE(treeLines(w.TreeView),
-             QStringList({ "1 Englisch", "  1 Vokabellisten",
-                           "    2 Characterization - useful words and expressions",
+             QStringList({ "1 Englisch", "  1 Vokabellisten", "    2 Characterization - useful words and expressions",
                            "    2 Figurative language - rhetorical devices and expressions", "    2 General words #1",
                            "    2 Irregular adjectives - irregular comparatives and superlatives",
                            "    2 Irregular verbs", "    2 Poetry - useful words and expressions",

@@ -500,8 +500,10 @@ void TestGuiMainWindow::collectionImportIntoEditor()
     bool assistantShown = true;
     whenModal<frmImport>(this, [&](frmImport *w) {
         assistantShown = f.main.assistant()->isVisible();
-        const auto item = w->TreeView->findItems(QStringLiteral("General words #1"), Qt::MatchExactly | Qt::MatchRecursive);
-        QTest::mouseClick(w->TreeView->viewport(), Qt::LeftButton, {}, w->TreeView->visualItemRect(item.first()).center());
+        const auto item
+            = w->TreeView->findItems(QStringLiteral("General words #1"), Qt::MatchExactly | Qt::MatchRecursive);
+        QTest::mouseClick(w->TreeView->viewport(), Qt::LeftButton, {},
+                          w->TreeView->visualItemRect(item.first()).center());
         QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
     });
     QVERIFY(Collection_OpenImport(&f.main));
