@@ -378,15 +378,24 @@ TextFileResult TextFile_ReadHeadLines(const QString &path, int count, qint64 max
 
 TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes)
 {
+    // Unbuffered: a buffered small file would reach the disk only at commit(), whose
+    // flush does not fail on a short write, and a full disk would leave a cut-off file
+    // in the old one's place, reported as written.
     QSaveFile f(path);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(f, errno);
-    errno = 0;
-    if (f.write(bytes) != bytes.size()) {
-        const TextFileResult r = failure(f, errno);
-        f.cancelWriting();
-        return r;
+    // A short write is tried again for the rest, which then fails with its cause.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        errno = 0;
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const TextFileResult r = failure(f, errno);
+            f.cancelWriting();
+            return r;
+        }
+        written += n;
     }
     errno = 0;
     if (!f.commit())

@@ -3,9 +3,12 @@
 #  - Only the program itself (shell/, its tests and the developer tools) includes the
 #    main window's header; every other folder reaches the main window through the small
 #    interfaces it offers.
+#  - The collection of prepared lessons (collection/) includes nothing of the program:
+#    the import/export dialog and the welcome question open it, and the main window hands
+#    it its mode switch.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayout.cmake
 
-set(subsystems shell users lessonfiles lessonmanager editor printing study optionsets assistant)
+set(subsystems shell users lessonfiles lessonmanager editor printing study optionsets assistant collection)
 list(JOIN subsystems "|" subsystem_alternatives)
 set(failures "")
 
@@ -26,6 +29,14 @@ foreach(f ${everything})
     file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"shell/frmmain\\.h\"")
     foreach(line ${lines})
         list(APPEND failures "${f}: only shell/ may include the main window: ${line}")
+    endforeach()
+endforeach()
+
+file(GLOB collection RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/collection/*.h ${SOURCE_DIR}/collection/*.cpp)
+foreach(f ${collection})
+    file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"shell/")
+    foreach(line ${lines})
+        list(APPEND failures "${f}: the collection includes the program: ${line}")
     endforeach()
 endforeach()
 

@@ -1,8 +1,8 @@
 #pragma once
 // editor/ owns the two-level vocabulary editor and its companions (special characters,
-// fonts, printing, import and export, the built-in collection) and the editor page of the
-// main window. It stands on base/ and the lesson files (lessonfiles/); the main window
-// (shell/) hosts its page and hands it the page buttons and, first of all, the keys.
+// fonts, printing, import and export) and the editor page of the main window. It stands
+// on base/ and the lesson files (lessonfiles/); the main window (shell/) hosts its page
+// and hands it the page buttons and, first of all, the keys.
 //
 // The editor page: the editing area picEditorGUI (shown while a unit is open) with the
 // main grid FGList(0) and the secondary grid FGList(1) (guivocgrid.h), their caption

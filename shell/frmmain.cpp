@@ -10,7 +10,8 @@
 #include "base/records.h"
 #include "base/settings.h"
 #include "base/status.h"
-#include "editor/guicollection.h"
+#include "collection/collection.h"
+#include "collection/frmimport.h"
 #include "editor/guieditorpage.h"
 #include "shell/guiinfopages.h"
 #include "shell/guisettingspage.h"
@@ -100,11 +101,14 @@ FRMMain::FRMMain(QWidget *parent)
 
     qApp->installEventFilter(this);
     Gui_SetMainWindow(this);
+    // The collection's import into the editor brings the main window to the editor.
+    Collection_SetModeSwitch([this](int mode) { Mode_Switch(mode); });
 }
 
 FRMMain::~FRMMain()
 {
     qApp->removeEventFilter(this);
+    Collection_SetModeSwitch(nullptr);
     if (m_assist)
         delete m_assist.data();
     Status_SetSink(nullptr);

@@ -3,6 +3,7 @@
 // picture by picture. Usage: QT_QPA_PLATFORM=offscreen wendrel_screenshots <folder>
 
 #include "assistant/frmassist.h"
+#include "collection/frmimport.h"
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonmanager/frmfilehandler.h"
@@ -400,6 +401,19 @@ int main(int argc, char *argv[])
         files.cmdAction_Click(2);
         save(&files, out, QStringLiteral("filehandler_expanded"));
         AppState.loadPurpose = 0;
+    }
+    {
+        // The collection with a lesson chosen, and with a category chosen.
+        frmImport collection(&main);
+        collection.Form_Load();
+        collection.show();
+        collection.selectNode(QStringLiteral("E005"));
+        save(&collection, out, QStringLiteral("collection_lesson"));
+        collection.selectNode(QStringLiteral("E002"));
+        collection.TreeView->setFocus();
+        save(&collection, out, QStringLiteral("collection_lesson_focus"));
+        collection.selectNode(QStringLiteral("englisch_voclists"));
+        save(&collection, out, QStringLiteral("collection_category"));
     }
     return 0;
 }

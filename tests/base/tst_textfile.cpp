@@ -27,6 +27,7 @@ private Q_SLOTS:
     void writeAllFailureKeepsOldFile();
     void appendCreatesAndGrows();
     void fullDiskNamedInGerman();
+    void shortWriteNamesItsCause_data();
     void shortWriteNamesItsCause();
     void systemErrorTexts_data();
     void systemErrorTexts();
@@ -188,26 +189,39 @@ void TstTextFile::fullDiskNamedInGerman()
     QCOMPARE(r.error, QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger"));
 }
 
+void TstTextFile::shortWriteNamesItsCause_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+    QTest::addRow("larger than the write buffer") << 100000 << 4096;
+    // A small file would go to the disk only when it is committed.
+    QTest::addRow("within the write buffer") << 3000 << 1000;
+}
+
 void TstTextFile::shortWriteNamesItsCause()
 {
     // A write that stops part-way (here at a file size limit; a disk that fills up
     // during the write stops the same way) leaves the file layer without a text of its
-    // own: the cause comes from the system's error number, not "Unknown error".
+    // own: the cause comes from the system's error number, not "Unknown error". The old
+    // file stays as it was.
+    QFETCH(int, size);
+    QFETCH(int, limit);
     TestEnv env;
     const QString path = env.root() + QStringLiteral("/gross.txt");
     QVERIFY(writeBytes(path, "alt"));
     struct rlimit old;
     QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
     struct rlimit small = old;
-    small.rlim_cur = 4096;
+    small.rlim_cur = rlim_t(limit);
     void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    const TextFileResult r = TextFile_WriteAll(path, QByteArray(100000, 'x'));
+    const TextFileResult r = TextFile_WriteAll(path, QByteArray(size, 'x'));
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!r.ok);
     QCOMPARE(r.error, QStringLiteral("Die Datei ist zu groß"));
     QCOMPARE(readBytes(path), QByteArray("alt"));
+    QCOMPARE(QDir(env.root()).entryList(QDir::Files), QStringList { QStringLiteral("gross.txt") });
 }
 
 void TstTextFile::systemErrorTexts_data()

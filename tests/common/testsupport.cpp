@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,4 +166,50 @@ int unixMode(const QString &path)
 bool ignoresPermissions()
 {
     return ::geteuid() == 0;
+}
+
+namespace {
+// Sets or clears the immutable flag of a folder; false when the file system refuses.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(const QString &path)
+    : m_path(path)
+{
+    if (::chmod(QFile::encodeName(path).constData(), 0500) != 0)
+        return;
+    if (ignoresPermissions()) {
+        m_immutable = setImmutable(path, true);
+        m_ok = m_immutable;
+    } else {
+        m_ok = true;
+    }
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    release();
+}
+
+void ReadOnlyFolder::release()
+{
+    if (m_released)
+        return;
+    m_released = true;
+    if (m_immutable)
+        setImmutable(m_path, false);
+    ::chmod(QFile::encodeName(m_path).constData(), 0700);
 }

@@ -92,3 +92,24 @@ int unixMode(const QString &path);
 // True when this process may ignore file permissions (root), so that a read-only file
 // or folder cannot make a write fail.
 bool ignoresPermissions();
+
+// A folder nobody may write into for as long as the object lives: mode 500 and, for a
+// process that ignores permissions (root), the file system's immutable flag as well.
+// ok() is false where the folder cannot be made so (root on a file system without the
+// flag); the test then has nothing to try.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    bool ok() const { return m_ok; }
+    // Makes the folder writable again before the object goes.
+    void release();
+
+private:
+    QString m_path;
+    bool m_ok = false;
+    bool m_immutable = false;
+    bool m_released = false;
+};

@@ -4,6 +4,7 @@
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
 
+#include "collection/frmimport.h"
 #include "editor/guieditorpage.h"
 #include "shell/frmmain.h"
 #include "shell/guiinfopages.h"
@@ -233,9 +234,15 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     login.txtPassword->setText(QStringLiteral("x"));
     confirmWhenAsked(QStringLiteral("x"));
     f.env.prompter.expectMessage(QStringLiteral("Herzlich willkommen, Clara!"), MsgResult::Yes);
-    // The collection is not there yet: "&Ja" says so plainly.
-    f.env.prompter.expectMessage(QStringLiteral("Die Datenbank mit vorgefertigten Lektionen ist noch nicht verfügbar"));
+    // "&Ja" opens the collection, for the new account, over the main window.
+    QString collectionFor;
+    whenModal<frmImport>(this, [&](frmImport *w) {
+        collectionFor = CurrentUser().name;
+        QCOMPARE(w->parentWidget(), &f.main);
+        w->cmdAction[2]->click();
+    });
     login.cmdOK->click();
+    QCOMPARE(collectionFor, QStringLiteral("Clara"));
     WENDREL_VERIFY_CLEAN(f.env);
     QCOMPARE(f.env.prompter.messages[0].title, QStringLiteral("Lektionen aus der Datenbank importieren"));
     QCOMPARE(f.env.prompter.messages[0].text,
@@ -261,7 +268,7 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     again.cmbUser->setEditText(QStringLiteral("Clara"));
     again.txtPassword->setText(QStringLiteral("x"));
     again.cmdOK->click();
-    QCOMPARE(f.env.prompter.messages.size(), 2);
+    QCOMPARE(f.env.prompter.messages.size(), 1);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -5,6 +5,7 @@
 #include "../common/testsupport.h"
 
 #include "assistant/frmassist.h"
+#include "collection/frmimport.h"
 #include "base/appinfo.h"
 #include "editor/guieditorpage.h"
 #include "lessonmanager/frmfilehandler.h"
@@ -17,6 +18,7 @@
 #include "base/records.h"
 #include "study/studyrun.h"
 #include "base/status.h"
+#include "lessonfiles/unitfile.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -92,6 +95,8 @@ private slots:
     void commandsHideTheAssistant();
     void studyPagesOpenTheLessonManager_data();
     void studyPagesOpenTheLessonManager();
+    void collectionImportIntoEditor_data();
+    void collectionImportIntoEditor();
 };
 
 void TestGuiMainWindow::startsEmpty()
@@ -460,6 +465,66 @@ void TestGuiMainWindow::studyPagesOpenTheLessonManager()
     const QString chosen = mode == 2 ? LearnUnit.Path : TestUnits.front().Path;
     QCOMPARE(chosen, AppInfo.usersDir + QStringLiteral("/Anna/Farben.wdu"));
     QVERIFY(f.main.CMDAction[mode == 2 ? 10 : 6]->isEnabled());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::collectionImportIntoEditor_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("unsavedUnit");
+    QTest::addRow("from the start page, as after the welcome question") << 0 << false;
+    QTest::addRow("from the settings page") << 4 << false;
+    QTest::addRow("over an unsaved unit in the editor") << 1 << true;
+}
+
+void TestGuiMainWindow::collectionImportIntoEditor()
+{
+    // A lesson of the collection imported into the editor: the main window changes to the
+    // editor first (asking nothing about a unit there), the lesson becomes a new,
+    // untitled and unchanged unit, and its temporary copy is gone.
+    QFETCH(int, mode);
+    QFETCH(bool, unsavedUnit);
+    MainFixture f;
+    const QString userDir = AppInfo.usersDir + QStringLiteral("/Anna");
+    QDir().mkpath(userDir + QStringLiteral("/options"));
+    f.main.show();
+    if (mode != 0)
+        f.main.Mode_Switch(mode);
+    if (unsavedUnit) {
+        Editor_New();
+        AppState.editor.unitPath = QStringLiteral("Anna/Farben.wdu");
+        AppState.editor.changed = true;
+    }
+    f.main.Assistant_Open();
+
+    bool assistantShown = true;
+    whenModal<frmImport>(this, [&](frmImport *w) {
+        assistantShown = f.main.assistant()->isVisible();
+        const auto item
+            = w->TreeView->findItems(QStringLiteral("General words #1"), Qt::MatchExactly | Qt::MatchRecursive);
+        QTest::mouseClick(w->TreeView->viewport(), Qt::LeftButton, {},
+                          w->TreeView->visualItemRect(item.first()).center());
+        QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
+    });
+    QVERIFY(Collection_OpenImport(&f.main));
+    QVERIFY(!assistantShown);
+    QVERIFY(f.main.assistant()->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(AppState.mode, 1);
+    QCOMPARE(f.visiblePage(), 0);
+    QVERIFY(f.main.editorPage()->isOpen());
+    int filled = 0;
+    for (const MainVoc &m : UnitVocs)
+        filled += m.Foreign.isEmpty() ? 0 : 1;
+    QCOMPARE(filled, 64);
+    QCOMPARE(AppState.editor.props.Description, QStringLiteral("Englisch: Allgemeinvokabular"));
+    QCOMPARE(AppState.editor.props.Created, Unit_Today());
+    QCOMPARE(AppState.editor.props.LastTest, QStringLiteral("00.00.0000"));
+    QVERIFY(AppState.editor.unitPath.isEmpty());
+    QVERIFY(!AppState.editor.changed);
+    QVERIFY2(f.main.lblStatus->text().contains(QStringLiteral("Unbenannt")), qPrintable(f.main.lblStatus->text()));
+    QCOMPARE(QDir(userDir).entryList(QDir::Files | QDir::Hidden), QStringList());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -5,6 +5,7 @@
 #include "assistant/frmassist.h"
 #include "base/frmerror.h"
 #include "base/records.h"
+#include "collection/frmimport.h"
 #include "lessonfiles/frmconvert.h"
 #include "printing/frmprinter.h"
 #include "shell/frmintro.h"
@@ -61,6 +62,7 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
         { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
         { "print", [&main] { return loaded(new frmPrinter(&main)); }, { 334, 173 } }, // 5010 x 2595 twips
+        { "collection", [&main] { return loaded(new frmImport(&main)); }, { 437, 413 } }, // 6555 x 6195 twips
     };
     QStringList faults;
     for (const Window &window : windows) {
