@@ -5,7 +5,7 @@
 #    interfaces it offers.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayout.cmake
 
-set(subsystems shell users lessonfiles lessonmanager editor study optionsets assistant)
+set(subsystems shell users lessonfiles lessonmanager editor exchange study optionsets assistant)
 list(JOIN subsystems "|" subsystem_alternatives)
 set(failures "")
 

@@ -1,5 +1,6 @@
 #include "editor/guieditorpage.h"
 
+#include "exchange/frmfileexchange.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "lessonmanager/lessonmanager.h"
 
@@ -188,6 +189,8 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
     g_editor = this;
     // The lesson manager fills and names the editor's unit through these.
     LessonManager_SetEditorHooks({ ::Editor_New, ::Editor_ArrayLoadToGUI, ::Editor_StatusOutPut_FileName });
+    Exchange_SetEditorHooks(
+        { ::Editor_New, ::Editor_ArrayLoadToGUI, ::Editor_StatusOutPut_FileName, ::Editor_GridsToUnitVocs });
     buildEditingArea();
 
     struct Cmd {
@@ -438,11 +441,13 @@ bool EditorPage::runCommand(int index)
         notYetAvailable(QStringLiteral("Lektion drucken"));
         break;
     case 13:
-        notYetAvailable(QStringLiteral("Lektion exportieren"));
-        break;
+        if (AppState.editor.activeList == 1)
+            EditorLists_SubItems_Save();
+        Export_ShowDialogue(window());
+        return isOpen();
     case 14:
-        notYetAvailable(QStringLiteral("Lektion importieren"));
-        break;
+        Import_ShowDialogue(window());
+        return isOpen();
     default:
         break;
     }
@@ -735,7 +740,7 @@ void EditorPage::cellEntry(int i)
         EditorLists_AddRow(i);
     if (m_palette && m_palette->isVisible() && !SubItemsAreLoading && AppState.editor.activeList != i)
         GUI_MoveFormToFGListPos(1 - i);
-    if (i == 0 && !Form_IsLoaded(QStringLiteral("frmFileHandler")) && !Form_IsLoaded(QStringLiteral("frmImExport")))
+    if (i == 0 && !Form_IsLoaded(QStringLiteral("frmFileHandler")) && !Form_IsLoaded(QStringLiteral("frmFileExchange")))
         EditorLists_SubItems_Load();
 }
 

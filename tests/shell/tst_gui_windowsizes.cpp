@@ -5,6 +5,7 @@
 #include "assistant/frmassist.h"
 #include "base/frmerror.h"
 #include "base/records.h"
+#include "exchange/frmfileexchange.h"
 #include "lessonfiles/frmconvert.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
@@ -59,6 +60,15 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         { "update", [&main] { return new frmUpdate(&main); }, { 404, 173 } },
         { "conversion", [&main] { return new FRMConvert(&main); }, { 404, 299 } }, // 6060 x 4485 twips
         { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
+        { "import", [&main] { return loaded(new frmFileExchange(0, &main)); }, { 471, 311 } }, // 7065 x 4665 twips
+        { "export with details",
+          [&main] {
+              auto *w = new frmFileExchange(1, &main);
+              w->Form_Load();
+              w->cmdButton_Click(2);
+              return w;
+          },
+          { 471, 425 } }, // 7065 x 6375 twips
     };
     QStringList faults;
     for (const Window &window : windows) {
