@@ -109,7 +109,7 @@ std::pair<int, int> agreement(QStringView text, QChar delimiter)
     }
     std::pair<int, int> best { 0, 0 };
     for (const auto &[fieldCount, records] : counts) {
-        if (records > best.first)
+        if (records > best.first || (records == best.first && fieldCount > best.second))
             best = { records, fieldCount };
     }
     return best;

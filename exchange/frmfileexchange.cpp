@@ -70,6 +70,16 @@ void setBase(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
+// The folder list: the chain of folders down to the current one and its subfolders,
+// indented, all open, without the tree's branch marks.
+class FolderList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override { }
+};
+
 bool samePath(const QString &a, const QString &b)
 {
     return QDir::cleanPath(a) == QDir::cleanPath(b);
@@ -152,7 +162,7 @@ void frmFileExchange::buildControls()
     placeTwips(Drive, 120, 240, 2535, 315);
     connect(Drive, &QComboBox::activated, this, &frmFileExchange::Drive_Change);
 
-    DirBox = new QTreeWidget(Frame);
+    DirBox = new FolderList(Frame);
     DirBox->setObjectName(QStringLiteral("DirBox"));
     DirBox->setAccessibleName(QStringLiteral("Ordner"));
     placeTwips(DirBox, 120, 600, 2535, 3015);
@@ -173,8 +183,10 @@ void frmFileExchange::buildControls()
     lstFileList->setAccessibleName(QStringLiteral("Dateien"));
     placeTwips(lstFileList, 2760, 240, 4155, 2400);
     lstFileList->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(lstFileList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!m_quiet && row >= 0)
+    // A file chosen with the mouse or the keys; the item the view makes current by
+    // itself when it gets the focus is not chosen (it is not selected).
+    connect(lstFileList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_quiet && !lstFileList->selectedItems().isEmpty())
             lstFileList_Click();
     });
     connect(lstFileList, &QListWidget::itemClicked, this, [this] { lstFileList_Click(); });
@@ -244,7 +256,7 @@ void frmFileExchange::buildProperties()
     Frame1->hide();
 
     lblProperty[0] = new QLabel(QStringLiteral("Kurzbeschreibung:"), Frame1);
-    placeTwips(lblProperty[0], 180, 240, 1335, 225);
+    placeTwips(lblProperty[0], 180, 240, 1380, 225);
     txtProperty0 = new QLineEdit(Frame1);
     txtProperty0->setObjectName(QStringLiteral("txtProperty_0"));
     placeTwips(txtProperty0, 1560, 180, 5355, 315);
@@ -252,7 +264,7 @@ void frmFileExchange::buildProperties()
     lblProperty[0]->setBuddy(txtProperty0);
 
     lblProperty[1] = new QLabel(QStringLiteral("Benutzerhinweise:"), Frame1);
-    placeTwips(lblProperty[1], 180, 600, 1335, 225);
+    placeTwips(lblProperty[1], 180, 600, 1380, 225);
     txtProperty1 = new QPlainTextEdit(Frame1);
     txtProperty1->setObjectName(QStringLiteral("txtProperty_1"));
     placeTwips(txtProperty1, 1560, 540, 5355, 975);

@@ -35,7 +35,7 @@ QString damaged(const QXmlStreamReader &xml)
 QString readRoot(QXmlStreamReader &xml)
 {
     if (!xml.readNextStartElement()) {
-        if (xml.hasError())
+        if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             return damaged(xml);
         return QStringLiteral("Die Datei ist leer oder keine KVTML-Datei.");
     }

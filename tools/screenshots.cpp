@@ -399,7 +399,7 @@ int main(int argc, char *argv[])
         import.show();
         import.Dir_Change(folder);
         import.lstFileList->setFocus();
-        import.lstFileList->setCurrentRow(1);
+        import.lstFileList->setCurrentRow(2);
         save(&import, out, QStringLiteral("exchange_import"));
         import.cmdButton_Click(2);
         save(&import, out, QStringLiteral("exchange_import_details"));

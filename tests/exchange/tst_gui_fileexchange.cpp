@@ -452,9 +452,11 @@ void TestGuiFileExchange::exportKeepsTheEditor()
     QCOMPARE(AppState.editor.props.Description, QStringLiteral("Neue Beschreibung"));
     QCOMPARE(f.cell(1, 4), QStringLiteral("neu"));
     QCOMPARE(Status_Current(), QStringLiteral("Lektion >> Anna/Verben"));
-    QCOMPARE(QString::fromUtf8(readBytes(f.out + QStringLiteral("/Verben.csv"))),
-             QStringLiteral("\uFEFFFremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
-                            "go;gehen;;neu;M\r\nwent;ging;gɪŋ;;S\r\n"));
+    QCOMPARE(readBytes(f.out + QStringLiteral("/Verben.csv")),
+             QByteArray("\xEF\xBB\xBF")
+                 + QStringLiteral("Fremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
+                                  "go;gehen;;neu;M\r\nwent;ging;gɪŋ;;S\r\n")
+                       .toUtf8());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -29,13 +29,14 @@ dialog() {
     sleep 0.5
 }
 # The editor's import: the folder list on the current folder (Tab, Return lists its
-# files), the format chosen with Down presses in the format list, the first file chosen.
+# files), the format chosen with Down presses in the format list, the first file chosen
+# (Home in the file list).
 import_file() {
     xdotool windowactivate --sync "$main" key alt+i
     dialog "Importieren einer Vokabeldatei" Tab Return
     local formats=("${@}")
     [ ${#formats[@]} -gt 0 ] && dialog "Importieren einer Vokabeldatei" Tab Tab Tab "${formats[@]}" shift+Tab shift+Tab shift+Tab
-    dialog "Importieren einer Vokabeldatei" Tab Down Return
+    dialog "Importieren einer Vokabeldatei" Tab Home Return
     wait_gone "^Importieren einer Vokabeldatei$" || fail "import window stayed"
 }
 # The editor's export under the name $1, the format chosen with the Down presses after
