@@ -12,6 +12,7 @@
 #include "tests/lessonfiles/lessonfilestest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void filesOfAFolder();
     void badFilesLeaveTheEditorAlone_data();
     void badFilesLeaveTheEditorAlone();
+    void largeFileRefusedUnread();
     void unitOfANewerFormat();
     void unitImportIsUntitledAndUnchanged();
     void charactersOutsideTheCodePage();
@@ -179,6 +181,28 @@ void TestFileExchange::badFilesLeaveTheEditorAlone()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
+void TestFileExchange::largeFileRefusedUnread()
+{
+    // A 50 MB table is refused by its size, at once, before anything of it is read.
+    Fixture f;
+    for (const char *name : { "gross.csv", "gross.kvtml", "gross.wdu" }) {
+        QFile big(f.out + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(50 * 1024 * 1024));
+        big.close();
+        f.env.prompter.expectMessage(QStringLiteral("zu groß für eine Lektion"));
+        QElapsedTimer t;
+        t.start();
+        const QString path = big.fileName();
+        QVERIFY(!Exchange_ImportToEditor(path, path.endsWith(QLatin1String(".csv")) ? ExchangeFormat::Csv
+                                                   : path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
+                                                                                            : ExchangeFormat::Kvtml));
+        QVERIFY(t.elapsed() < 1000);
+    }
+    QCOMPARE(f.editor.news, 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
 void TestFileExchange::unitOfANewerFormat()
 {
     Fixture f;
@@ -228,9 +252,13 @@ void TestFileExchange::charactersOutsideTheCodePage()
     QCOMPARE(editorEntries(), kEntries);
     QCOMPARE(f.editor.news, 0);
 
+    AppState.editor.unitPath = QStringLiteral("Anna/alt.wdu");
+    AppState.editor.changed = true;
     f.env.prompter.expectMessage(QStringLiteral("U+03C9"), MsgResult::OK);
     QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Csv));
     QCOMPARE(editorEntries(), QStringList({ "M ?|Omega||", "M ?????|Wort||", "M multi#line|a#b||" }));
+    QVERIFY(AppState.editor.unitPath.isEmpty());
+    QVERIFY(!AppState.editor.changed);
     QCOMPARE(Status_Current(), QStringLiteral("Lektion >> Unbenannt (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
