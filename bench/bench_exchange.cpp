@@ -24,8 +24,8 @@ std::vector<MainVoc> fullUnit()
         m.Remark = i % 4 == 0 ? QStringLiteral("Übung %1: häufig gebraucht").arg(i) : QString();
         m.SubItems.resize(2);
         if (i % 2 == 0)
-            m.SubItems[0] = SubItem { QStringLiteral("she overcame her fear"), QStringLiteral("sie überwand ihre Angst"),
-                                      QString(), QString() };
+            m.SubItems[0] = SubItem { QStringLiteral("she overcame her fear"),
+                                      QStringLiteral("sie überwand ihre Angst"), QString(), QString() };
     }
     return vocs;
 }
@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
 
     QByteArray csv;
     std::printf("CSV write:    %8.1f ms\n", medianMs(5, [&] { csv = Csv_WriteUnit(vocs); }));
-    std::printf("CSV read:     %8.1f ms (%lld bytes)\n", medianMs(5, [&] { Csv_ReadUnit(csv); }), qlonglong(csv.size()));
+    std::printf("CSV read:     %8.1f ms (%lld bytes)\n", medianMs(5, [&] { Csv_ReadUnit(csv); }),
+                qlonglong(csv.size()));
     QByteArray kvtml;
     std::printf("KVTML write:  %8.1f ms\n",
                 medianMs(5, [&] { kvtml = Kvtml_WriteUnit(vocs, props, QDate(2024, 1, 1)); }));

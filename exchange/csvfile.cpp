@@ -41,7 +41,8 @@ bool CsvReader::next(QStringList &fields)
                 }
                 continue;
             }
-            if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !(m_pos + 1 < n && m_text[m_pos + 1] == QLatin1Char('\n'))))
+            if (c == QLatin1Char('\n')
+                || (c == QLatin1Char('\r') && !(m_pos + 1 < n && m_text[m_pos + 1] == QLatin1Char('\n'))))
                 ++m_line;
             field += c;
             ++m_pos;
@@ -119,10 +120,9 @@ enum Column { ColForeign, ColNative, ColPronun, ColRemark, ColKind, ColumnCount 
 
 const std::array<QString, ColumnCount> &headerNames()
 {
-    static const std::array<QString, ColumnCount> names = { QStringLiteral("Fremdsprache"),
-                                                            QStringLiteral("Muttersprache"),
-                                                            QStringLiteral("Aussprache"),
-                                                            QStringLiteral("Anmerkung"), QStringLiteral("Art") };
+    static const std::array<QString, ColumnCount> names
+        = { QStringLiteral("Fremdsprache"), QStringLiteral("Muttersprache"), QStringLiteral("Aussprache"),
+            QStringLiteral("Anmerkung"), QStringLiteral("Art") };
     return names;
 }
 

@@ -158,7 +158,8 @@ QString Exchange_UnmappableText(const QList<char32_t> &chars)
     for (int i = 0; i < chars.size() && i < kShown; ++i) {
         const char32_t code = chars[i];
         shown << QStringLiteral("%1 (U+%2)")
-                     .arg(QString::fromUcs4(&code, 1), QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+                     .arg(QString::fromUcs4(&code, 1),
+                          QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
     }
     QString list = shown.join(QStringLiteral(", "));
     if (chars.size() > kShown)
@@ -184,8 +185,8 @@ QString Exchange_NotesText(const QString &text)
 {
     // The notes are cut before their breaks become CR LF, so that a break counts as one
     // character, as it does in the notes box.
-    QString t = firstChars(withoutHash(cleanText(text, [](QString &out) { out += QLatin1Char('\n'); })),
-                           kExchangeNotesLimit);
+    QString t
+        = firstChars(withoutHash(cleanText(text, [](QString &out) { out += QLatin1Char('\n'); })), kExchangeNotesLimit);
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }

@@ -37,14 +37,14 @@ void run(const std::function<void()> &hook)
 bool isSystemVolume(const QStorageInfo &v)
 {
     static const QStringList kinds
-        = { QStringLiteral("tmpfs"),   QStringLiteral("devtmpfs"),    QStringLiteral("devpts"),
-            QStringLiteral("proc"),    QStringLiteral("sysfs"),       QStringLiteral("cgroup"),
-            QStringLiteral("cgroup2"), QStringLiteral("securityfs"),  QStringLiteral("debugfs"),
-            QStringLiteral("tracefs"), QStringLiteral("mqueue"),      QStringLiteral("hugetlbfs"),
-            QStringLiteral("fusectl"), QStringLiteral("configfs"),    QStringLiteral("pstore"),
-            QStringLiteral("bpf"),     QStringLiteral("autofs"),      QStringLiteral("binfmt_misc"),
+        = { QStringLiteral("tmpfs"),    QStringLiteral("devtmpfs"),   QStringLiteral("devpts"),
+            QStringLiteral("proc"),     QStringLiteral("sysfs"),      QStringLiteral("cgroup"),
+            QStringLiteral("cgroup2"),  QStringLiteral("securityfs"), QStringLiteral("debugfs"),
+            QStringLiteral("tracefs"),  QStringLiteral("mqueue"),     QStringLiteral("hugetlbfs"),
+            QStringLiteral("fusectl"),  QStringLiteral("configfs"),   QStringLiteral("pstore"),
+            QStringLiteral("bpf"),      QStringLiteral("autofs"),     QStringLiteral("binfmt_misc"),
             QStringLiteral("efivarfs"), QStringLiteral("squashfs"),   QStringLiteral("nsfs"),
-            QStringLiteral("ramfs"),   QStringLiteral("rpc_pipefs"), QStringLiteral("overlay") };
+            QStringLiteral("ramfs"),    QStringLiteral("rpc_pipefs"), QStringLiteral("overlay") };
     if (kinds.contains(QString::fromLatin1(v.fileSystemType())))
         return true;
     const QString root = v.rootPath();
@@ -143,7 +143,9 @@ std::vector<ExchangeDrive> Exchange_Drives()
         if (!v.isValid() || v.rootPath() == QLatin1String("/") || isSystemVolume(v))
             continue;
         const QString name = v.name();
-        drives.push_back({ v.rootPath(), name.isEmpty() ? v.rootPath() : v.rootPath() + QStringLiteral(" [") + name + QLatin1Char(']') });
+        drives.push_back(
+            { v.rootPath(),
+              name.isEmpty() ? v.rootPath() : v.rootPath() + QStringLiteral(" [") + name + QLatin1Char(']') });
     }
     const QString home = QDir::homePath();
     if (home != QLatin1String("/"))
@@ -166,8 +168,8 @@ QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format, cons
 {
     const QString extension = Exchange_Extension(format);
     const QDir dir(folder);
-    const QStringList files = dir.entryList({ QLatin1Char('*') + extension },
-                                            QDir::Files | QDir::CaseSensitive, QDir::NoSort);
+    const QStringList files
+        = dir.entryList({ QLatin1Char('*') + extension }, QDir::Files | QDir::CaseSensitive, QDir::NoSort);
     QStringList names;
     names.reserve(files.size());
     for (const QString &f : files) {
@@ -307,8 +309,9 @@ bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
     if (read.unit.skippedRows > 0) {
         const int n = read.unit.skippedRows;
         Status_OutPut(Status_Current()
-                      + (n == 1 ? QStringLiteral(" (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)")
-                                : QStringLiteral(" (%1 Zeilen ohne Fremdsprache und Muttersprache übersprungen)").arg(n)));
+                      + (n == 1
+                             ? QStringLiteral(" (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)")
+                             : QStringLiteral(" (%1 Zeilen ohne Fremdsprache und Muttersprache übersprungen)").arg(n)));
     }
     return true;
 }
@@ -336,7 +339,8 @@ ExportOutcome Exchange_WriteUnit(const QString &path, ExchangeFormat format)
         failure = File_Failure(path, w.error, true);
     }
     Error_Report(QStringLiteral("Fehler beim Exportieren der Lektion."),
-                 QStringLiteral("frmFileExchange_Export_BeginProcess(") + path + QLatin1Char(')'), failure.details(), 0);
+                 QStringLiteral("frmFileExchange_Export_BeginProcess(") + path + QLatin1Char(')'), failure.details(),
+                 0);
     return ExportOutcome::Failed;
 }
 
@@ -350,8 +354,7 @@ ExportOutcome Export_Run(const QString &folder, const QString &typedName, Exchan
 
     const QString characters = QStringLiteral("Der Dateiname darf keine Sonderzeichen enthalten:\n: ? \\ / * \" < > |");
     if (!Name_IsValid(name, Exchange_Extension(format))) {
-        MsgBox(Name_InvalidMessage(name, Exchange_Extension(format), characters), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        MsgBox(Name_InvalidMessage(name, Exchange_Extension(format), characters), MsgButtons::OK, MsgIcon::Exclamation);
         return ExportOutcome::Refused;
     }
     if (Exchange_IsInUsersFolder(folder, AppInfo.usersDir)) {

@@ -28,8 +28,7 @@ int Exchange_DriveOf(const std::vector<ExchangeDrive> &drives, const QString &fo
 // The names, without extension, of the visible files of `folder` that end with the
 // format's extension (exactly, as files are named on disk), sorted as the lesson manager
 // sorts names. `eachFile` runs after each file (to let pending window events run).
-QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format,
-                              const std::function<void()> &eachFile = {});
+QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format, const std::function<void()> &eachFile = {});
 
 // The path of file `name` (without extension) in `folder`.
 QString Exchange_FilePath(const QString &folder, const QString &name, ExchangeFormat format);

@@ -315,7 +315,8 @@ void frmFileExchange::GUI_Initialize()
     centreOnScreen(this);
     cmbFormat->setCurrentIndex(0);
     const bool import = m_tag == 0;
-    setWindowTitle(import ? QStringLiteral("Importieren einer Vokabeldatei") : QStringLiteral("Exportieren einer Lektion"));
+    setWindowTitle(import ? QStringLiteral("Importieren einer Vokabeldatei")
+                          : QStringLiteral("Exportieren einer Lektion"));
     cmdButton[1]->setText(import ? QStringLiteral("&Importieren") : QStringLiteral("&Exportieren"));
     Frame->setTitle(import ? QStringLiteral("Quelle suchen...") : QStringLiteral("Zieldatei bestimmen..."));
     txtProperty0->setReadOnly(import);
@@ -450,8 +451,7 @@ void frmFileExchange::Files_FilesGetAll()
 {
     m_quiet = true;
     lstFileList->clear();
-    const QStringList names
-        = ::Files_FilesGetAll(m_folder, format(), [] { QCoreApplication::processEvents(); });
+    const QStringList names = ::Files_FilesGetAll(m_folder, format(), [] { QCoreApplication::processEvents(); });
     lstFileList->addItems(names);
     lstFileList->setCurrentRow(-1);
     m_quiet = false;

@@ -4,7 +4,6 @@
 
 #include "lessonfiles/unitfile.h"
 
-
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>

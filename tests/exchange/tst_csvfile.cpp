@@ -41,14 +41,14 @@ void TestCsvFile::rfc4180Records_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<bool>("openQuote");
-    QTest::addRow("CR LF records") << "aaa,bbb,ccc\r\nzzz,yyy,xxx\r\n" << QStringList { "aaa|bbb|ccc", "zzz|yyy|xxx" }
-                                   << false;
-    QTest::addRow("no break after the last record") << "aaa,bbb\r\nzzz,yyy" << QStringList { "aaa|bbb", "zzz|yyy" }
-                                                    << false;
+    QTest::addRow("CR LF records") << "aaa,bbb,ccc\r\nzzz,yyy,xxx\r\n"
+                                   << QStringList { "aaa|bbb|ccc", "zzz|yyy|xxx" } << false;
+    QTest::addRow("no break after the last record")
+        << "aaa,bbb\r\nzzz,yyy" << QStringList { "aaa|bbb", "zzz|yyy" } << false;
     QTest::addRow("quoted fields") << "\"aaa\",\"bbb\",\"ccc\"\r\n" << QStringList { "aaa|bbb|ccc" } << false;
     QTest::addRow("delimiter inside quotes") << "\"a,b\",c\r\n" << QStringList { "a,b|c" } << false;
-    QTest::addRow("line break inside quotes") << "\"aaa\",\"b\r\nbb\",\"ccc\"\r\nzzz,yyy,xxx"
-                                              << QStringList { "aaa|b\r\nbb|ccc", "zzz|yyy|xxx" } << false;
+    QTest::addRow("line break inside quotes")
+        << "\"aaa\",\"b\r\nbb\",\"ccc\"\r\nzzz,yyy,xxx" << QStringList { "aaa|b\r\nbb|ccc", "zzz|yyy|xxx" } << false;
     QTest::addRow("doubled quotes") << "\"aaa\",\"b\"\"bb\",\"ccc\"" << QStringList { "aaa|b\"bb|ccc" } << false;
     QTest::addRow("empty fields") << ",,\r\n\"\",x" << QStringList { "||", "|x" } << false;
     QTest::addRow("LF line ends") << "a,b\nc,d\n" << QStringList { "a|b", "c|d" } << false;
@@ -75,14 +75,20 @@ void TestCsvFile::delimiterDetection_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("delimiter");
-    QTest::addRow("comma") << "house,Haus\r\ntree,Baum\r\n" << ",";
+    QTest::addRow("comma") << "house,Haus\r\ntree,Baum\r\n"
+                           << ",";
     QTest::addRow("semicolon with commas in the texts") << "to go;gehen, laufen\r\ntree;Baum\r\nred;rot, rötlich\r\n"
-                                                       << ";";
-    QTest::addRow("tab") << "house\tHaus, das\r\ntree\tBaum; der\r\n" << "\t";
-    QTest::addRow("comma with quoted semicolons") << "\"a;b\",c\r\n\"d;e\",f\r\ng,h\r\n" << ",";
-    QTest::addRow("tie goes to the semicolon") << "a;b,c\r\nd;e,f\r\n" << ";";
-    QTest::addRow("one column") << "house\r\ntree\r\n" << "";
-    QTest::addRow("uneven commas, even semicolons") << "a,b;c\r\nd;e\r\nf;g,h,i\r\n" << ";";
+                                                        << ";";
+    QTest::addRow("tab") << "house\tHaus, das\r\ntree\tBaum; der\r\n"
+                         << "\t";
+    QTest::addRow("comma with quoted semicolons") << "\"a;b\",c\r\n\"d;e\",f\r\ng,h\r\n"
+                                                  << ",";
+    QTest::addRow("tie goes to the semicolon") << "a;b,c\r\nd;e,f\r\n"
+                                               << ";";
+    QTest::addRow("one column") << "house\r\ntree\r\n"
+                                << "";
+    QTest::addRow("uneven commas, even semicolons") << "a,b;c\r\nd;e\r\nf;g,h,i\r\n"
+                                                    << ";";
 }
 
 void TestCsvFile::delimiterDetection()
@@ -100,7 +106,9 @@ void TestCsvFile::encodings_data()
     const QString street = QStringLiteral("Straße;street € „x“");
     QTest::addRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF") + street.toUtf8() << street;
     QTest::addRow("UTF-8 without BOM") << street.toUtf8() << street;
-    QTest::addRow("Windows-1252") << QByteArray("Stra\xDF" "e;street \x80 \x84x\x93") << street;
+    QTest::addRow("Windows-1252") << QByteArray("Stra\xDF"
+                                                "e;street \x80 \x84x\x93")
+                                  << street;
     QByteArray utf16("\xFF\xFE");
     utf16.append(reinterpret_cast<const char *>(street.utf16()), street.size() * 2);
     QTest::addRow("UTF-16 LE with BOM") << utf16 << street;
@@ -119,25 +127,25 @@ void TestCsvFile::tables_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("skipped");
-    QTest::addRow("two columns, no header") << QByteArray("house,Haus\nblue,blau\n")
-                                            << QStringList { "M house|Haus||", "M blue|blau||" } << 0;
+    QTest::addRow("two columns, no header")
+        << QByteArray("house,Haus\nblue,blau\n") << QStringList { "M house|Haus||", "M blue|blau||" } << 0;
     QTest::addRow("three columns") << QByteArray("house;Haus;haus\n") << QStringList { "M house|Haus|haus|" } << 0;
-    QTest::addRow("four columns") << QByteArray("house\tHaus\thaus\tnoun\n")
-                                  << QStringList { "M house|Haus|haus|noun" } << 0;
-    QTest::addRow("five columns, kinds") << QByteArray("pun;Wortspiel;;;M\nto pun;Wortspiele machen;;;s\nsun;Sonne;;;\n")
-                                         << QStringList { "M pun|Wortspiel||", "S to pun|Wortspiele machen||",
-                                                          "M sun|Sonne||" }
-                                         << 0;
-    QTest::addRow("own header row")
-        << QByteArray("\xEF\xBB\xBF" "Fremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
-                      "pun;Wortspiel;;\"a \"\"joke\"\"\";M\r\nto pun;\"Wortspiel;\r\nmachen\";;;S\r\n")
-        << QStringList { "M pun|Wortspiel||a \"joke\"", "S to pun|Wortspiel;\r\nmachen||" } << 0;
+    QTest::addRow("four columns") << QByteArray("house\tHaus\thaus\tnoun\n") << QStringList { "M house|Haus|haus|noun" }
+                                  << 0;
+    QTest::addRow("five columns, kinds")
+        << QByteArray("pun;Wortspiel;;;M\nto pun;Wortspiele machen;;;s\nsun;Sonne;;;\n")
+        << QStringList { "M pun|Wortspiel||", "S to pun|Wortspiele machen||", "M sun|Sonne||" } << 0;
+    QTest::addRow("own header row") << QByteArray(
+        "\xEF\xBB\xBF"
+        "Fremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
+        "pun;Wortspiel;;\"a \"\"joke\"\"\";M\r\nto pun;\"Wortspiel;\r\nmachen\";;;S\r\n")
+                                    << QStringList { "M pun|Wortspiel||a \"joke\"", "S to pun|Wortspiel;\r\nmachen||" }
+                                    << 0;
     QTest::addRow("header in another order and case")
         << QByteArray("art,ANMERKUNG,Muttersprache,Fremdsprache\nS,x,Baum,tree\nM,,Haus,house\n")
         << QStringList { "S tree|Baum||x", "M house|Haus||" } << 0;
-    QTest::addRow("rows without both texts skipped")
-        << QByteArray("a;b\n;;only pronunciation\n\n ; \nc;\n;d\n") << QStringList { "M a|b||", "M c|||", "M |d||" }
-        << 2;
+    QTest::addRow("rows without both texts skipped") << QByteArray("a;b\n;;only pronunciation\n\n ; \nc;\n;d\n")
+                                                     << QStringList { "M a|b||", "M c|||", "M |d||" } << 2;
     QTest::addRow("short rows filled up, empty extra columns ignored")
         << QByteArray("a;b;c;d;M;;\ne;f\n") << QStringList { "M a|b|c|d", "M e|f||" } << 0;
 }
@@ -164,7 +172,8 @@ void TestCsvFile::refusedTables_data()
         << QByteArray("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n<entries/>\n</kvtml>\n")
         << "mindestens zwei Spalten";
     QTest::addRow("quote left open") << QByteArray("a;b\n\"c;d\n") << "Zeile 2 wird nicht geschlossen";
-    QTest::addRow("text in a sixth column") << QByteArray("a;b;;;;\nc;d;;;;x\n") << "Zeile 2 der Datei hat mehr als fünf";
+    QTest::addRow("text in a sixth column")
+        << QByteArray("a;b;;;;\nc;d;;;;x\n") << "Zeile 2 der Datei hat mehr als fünf";
     QTest::addRow("too large") << QByteArray(int(kExchangeMaxFileBytes) + 1, 'a') << "zu groß";
 }
 

@@ -8,8 +8,8 @@
 #include "exchange/fileexchange.h"
 #include "exchangetest.h"
 #include "lessonfiles/unitfile.h"
-#include "testsupport.h"
 #include "tests/lessonfiles/lessonfilestest.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,8 +48,8 @@ struct Fixture {
     }
 };
 
-const QStringList kEntries { "M pun|Wortspiel|pan|a joke", "S to pun|ein Wortspiel machen||",
-                             "S punned|gewitzelt|x|y", "M Straße|street||€ #", "M ;,|'x'||" };
+const QStringList kEntries { "M pun|Wortspiel|pan|a joke", "S to pun|ein Wortspiel machen||", "S punned|gewitzelt|x|y",
+                             "M Straße|street||€ #", "M ;,|'x'||" };
 
 QStringList editorEntries()
 {
@@ -152,8 +152,8 @@ void TestFileExchange::badFilesLeaveTheEditorAlone_data()
     const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
     QTest::addRow("picture as unit") << "bild.wdu" << png << "keine Wendrel-Vokabeldatei";
     QTest::addRow("empty unit file") << "leer.wdu" << QByteArray() << "keine Wendrel-Vokabeldatei";
-    QTest::addRow("text that is no unit") << "brief.wdu" << QByteArray("Liebe Anna,\r\nwie geht es dir?\r\n")
-                                          << "keine Wendrel-Vokabeldatei";
+    QTest::addRow("text that is no unit")
+        << "brief.wdu" << QByteArray("Liebe Anna,\r\nwie geht es dir?\r\n") << "keine Wendrel-Vokabeldatei";
     QTest::addRow("picture as table") << "bild.csv" << png << "keine Textdatei";
     QTest::addRow("unit as KVTML") << "x.kvtml" << quotedLines({ "v1.00", "i0;01.01.2024;0;00.00.0000", "i1;", "i2;" })
                                    << "beschädigt";
@@ -194,9 +194,10 @@ void TestFileExchange::largeFileRefusedUnread()
         QElapsedTimer t;
         t.start();
         const QString path = big.fileName();
-        QVERIFY(!Exchange_ImportToEditor(path, path.endsWith(QLatin1String(".csv")) ? ExchangeFormat::Csv
-                                                   : path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
-                                                                                            : ExchangeFormat::Kvtml));
+        QVERIFY(!Exchange_ImportToEditor(path,
+                                         path.endsWith(QLatin1String(".csv"))       ? ExchangeFormat::Csv
+                                             : path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
+                                                                                    : ExchangeFormat::Kvtml));
         QVERIFY(t.elapsed() < 1000);
     }
     QCOMPARE(f.editor.news, 0);
@@ -206,8 +207,9 @@ void TestFileExchange::largeFileRefusedUnread()
 void TestFileExchange::unitOfANewerFormat()
 {
     Fixture f;
-    const QString path = f.put(QStringLiteral("neu.wdu"),
-                               quotedLines({ "v1.01", "i0;01.01.2024;1;00.00.0000", "i1;", "i2;", "1<;>M<;>a<;>b<;><;>" }));
+    const QString path
+        = f.put(QStringLiteral("neu.wdu"),
+                quotedLines({ "v1.01", "i0;01.01.2024;1;00.00.0000", "i1;", "i2;", "1<;>M<;>a<;>b<;><;>" }));
     f.env.prompter.expectMessage(QStringLiteral("Format-Versionskonflikt"));
     QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Unit));
     QCOMPARE(f.editor.news, 0);
@@ -217,10 +219,10 @@ void TestFileExchange::unitOfANewerFormat()
 void TestFileExchange::unitImportIsUntitledAndUnchanged()
 {
     Fixture f;
-    const QString path = f.put(QStringLiteral("Verben.wdu"),
-                               quotedLines({ "v1.00", "i0;14.07.2002;2;15.08.2003", "i1;Unregelmäßige Verben",
-                                             "i2;Zeile 1#Zeile 2", "1<;>M<;>go<;>gehen<;><;>",
-                                             "1.0<;>S<;>went<;>ging<;><;>" }));
+    const QString path
+        = f.put(QStringLiteral("Verben.wdu"),
+                quotedLines({ "v1.00", "i0;14.07.2002;2;15.08.2003", "i1;Unregelmäßige Verben", "i2;Zeile 1#Zeile 2",
+                              "1<;>M<;>go<;>gehen<;><;>", "1.0<;>S<;>went<;>ging<;><;>" }));
     AppState.editor.unitPath = QStringLiteral("Anna/alt.wdu");
     AppState.editor.changed = true;
     QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Unit));
@@ -245,8 +247,8 @@ void TestFileExchange::charactersOutsideTheCodePage()
     const QString path = f.put(QStringLiteral("greek.csv"),
                                QStringLiteral("ω;Omega\n;\nλόγος;Wort\r\nmulti\u2028line;\"a\r\nb\"\n").toUtf8());
     UnitVocs = vocsOf(kEntries);
-    f.env.prompter.expectMessage(QStringLiteral("ω (U+03C9), λ (U+03BB), ό (U+03CC), γ (U+03B3), ο (U+03BF), ς (U+03C2)"),
-                                 MsgResult::Cancel);
+    f.env.prompter.expectMessage(
+        QStringLiteral("ω (U+03C9), λ (U+03BB), ό (U+03CC), γ (U+03B3), ο (U+03BF), ς (U+03C2)"), MsgResult::Cancel);
     QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Csv));
     QCOMPARE(f.env.prompter.messages.size(), 1);
     QCOMPARE(editorEntries(), kEntries);
@@ -259,7 +261,8 @@ void TestFileExchange::charactersOutsideTheCodePage()
     QCOMPARE(editorEntries(), QStringList({ "M ?|Omega||", "M ?????|Wort||", "M multi#line|a#b||" }));
     QVERIFY(AppState.editor.unitPath.isEmpty());
     QVERIFY(!AppState.editor.changed);
-    QCOMPARE(Status_Current(), QStringLiteral("Lektion >> Unbenannt (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)"));
+    QCOMPARE(Status_Current(),
+             QStringLiteral("Lektion >> Unbenannt (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -303,11 +306,16 @@ void TestFileExchange::exportRefusals_data()
     const QString users = QStringLiteral("Es ist nicht zulässig, Vokabeldateien in die\n"
                                          "Benutzer-Verzeichnisse von Wendrel zu exportieren!\n"
                                          "Verwenden Sie dazu die Import-Funktion.");
-    QTest::addRow("colon") << "" << "a:b" << characters;
-    QTest::addRow("slash") << "" << "a/b" << characters;
-    QTest::addRow("dot dot") << "" << ".." << characters;
-    QTest::addRow("users folder") << "Users" << "x" << users;
-    QTest::addRow("user's subfolder in capitals") << "USERS/ANNA" << "x" << users;
+    QTest::addRow("colon") << ""
+                           << "a:b" << characters;
+    QTest::addRow("slash") << ""
+                           << "a/b" << characters;
+    QTest::addRow("dot dot") << ""
+                             << ".." << characters;
+    QTest::addRow("users folder") << "Users"
+                                  << "x" << users;
+    QTest::addRow("user's subfolder in capitals") << "USERS/ANNA"
+                                                  << "x" << users;
 }
 
 void TestFileExchange::exportRefusals()
@@ -350,9 +358,10 @@ void TestFileExchange::overwriteAsksFirst()
     const QString path = f.put(QStringLiteral("alt") + Exchange_Extension(fmt), "old bytes");
     UnitVocs = vocsOf(kEntries);
     AppState.editor.props.Created = QStringLiteral("01.01.2001");
-    f.env.prompter.expectMessage(QStringLiteral("Eine Datei \"alt%1\" ist bereits vorhanden.\nSoll sie überschrieben werden?")
-                                     .arg(Exchange_Extension(fmt)),
-                                 yes ? MsgResult::Yes : MsgResult::No);
+    f.env.prompter.expectMessage(
+        QStringLiteral("Eine Datei \"alt%1\" ist bereits vorhanden.\nSoll sie überschrieben werden?")
+            .arg(Exchange_Extension(fmt)),
+        yes ? MsgResult::Yes : MsgResult::No);
     QCOMPARE(Export_Run(f.out, QStringLiteral("alt"), fmt, QString(), QString()),
              yes ? ExportOutcome::Written : ExportOutcome::Declined);
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Datei vorhanden"));

@@ -31,7 +31,8 @@ namespace {
 QByteArray unit(const QString &description, const QString &notes, const QString &entry = QStringLiteral("go<;>gehen"))
 {
     return quotedLines({ "v1.00", "i0;14.07.2002;1;15.08.2003", QStringLiteral("i1;") + description,
-                         QStringLiteral("i2;") + notes, QStringLiteral("1<;>M<;>") + entry + QStringLiteral("<;><;>") });
+                         QStringLiteral("i2;") + notes,
+                         QStringLiteral("1<;>M<;>") + entry + QStringLiteral("<;><;>") });
 }
 
 // A logged-in user with the editor page in a window, and a folder outside the users
@@ -136,8 +137,12 @@ void TestGuiFileExchange::lookInBothModes_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("button");
-    QTest::addRow("import") << 0 << "Importieren einer Vokabeldatei" << "Quelle suchen..." << "&Importieren";
-    QTest::addRow("export") << 1 << "Exportieren einer Lektion" << "Zieldatei bestimmen..." << "&Exportieren";
+    QTest::addRow("import") << 0 << "Importieren einer Vokabeldatei"
+                            << "Quelle suchen..."
+                            << "&Importieren";
+    QTest::addRow("export") << 1 << "Exportieren einer Lektion"
+                            << "Zieldatei bestimmen..."
+                            << "&Exportieren";
 }
 
 void TestGuiFileExchange::lookInBothModes()
@@ -223,10 +228,17 @@ void TestGuiFileExchange::exportRefusals_data()
     QTest::addColumn<QString>("folder"); // below the program folder
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::addRow("users folder") << "Users" << "x" << "Es ist nicht zulässig, Vokabeldateien in die\n";
-    QTest::addRow("user's folder") << "Users/Anna" << "x" << "Es ist nicht zulässig";
-    QTest::addRow("a folder named like it in capitals") << "USERS/x" << "x" << "Es ist nicht zulässig";
-    QTest::addRow("colon") << "frei" << "a:b"
+    QTest::addRow("users folder") << "Users"
+                                  << "x"
+                                  << "Es ist nicht zulässig, Vokabeldateien in die\n";
+    QTest::addRow("user's folder") << "Users/Anna"
+                                   << "x"
+                                   << "Es ist nicht zulässig";
+    QTest::addRow("a folder named like it in capitals") << "USERS/x"
+                                                        << "x"
+                                                        << "Es ist nicht zulässig";
+    QTest::addRow("colon") << "frei"
+                           << "a:b"
                            << "Der Dateiname darf keine Sonderzeichen enthalten:\n: ? \\ / * \" < > |";
 }
 
@@ -271,7 +283,8 @@ void TestGuiFileExchange::propertiesBeforeImport()
 {
     Fixture f;
     f.put(QStringLiteral("leer.wdu"), unit(QString(), QString()));
-    f.put(QStringLiteral("Verben.wdu"), unit(QStringLiteral("Unregelmäßige Verben"), QStringLiteral("Zeile 1##Zeile 3")));
+    f.put(QStringLiteral("Verben.wdu"),
+          unit(QStringLiteral("Unregelmäßige Verben"), QStringLiteral("Zeile 1##Zeile 3")));
     f.put(QStringLiteral("Tiere.kvtml"), readBytes(testData(QStringLiteral("exchange/sample.kvtml"))));
     Opened o(0);
     o.w.Dir_Change(f.out);
@@ -378,7 +391,8 @@ void TestGuiFileExchange::importThroughTheEditor()
     // With unsaved changes the user is asked first; the editor closes, and the chosen
     // file becomes an untitled, unchanged unit.
     Fixture f;
-    f.put(QStringLiteral("Verben.wdu"), unit(QStringLiteral("Unregelmäßige Verben"), QString(), QStringLiteral("be<;>sein")));
+    f.put(QStringLiteral("Verben.wdu"),
+          unit(QStringLiteral("Unregelmäßige Verben"), QString(), QStringLiteral("be<;>sein")));
     f.openUnit(true);
     f.env.prompter.expectMessage(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
                                                 "Nicht gespeicherte Daten gehen dabei verloren!\n"

@@ -45,8 +45,7 @@ void TestKvtmlFile::handWrittenSample()
     QCOMPARE(vocs.size(), size_t(5));
     QCOMPARE(vocs[2].Native, QStringLiteral("Fisch (frittiert)"));
     QCOMPARE(vocs[1].Pronun, QStringLiteral("d??"));
-    QCOMPARE(Exchange_UnmappableChars(r.unit),
-             QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
+    QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
 }
 
 void TestKvtmlFile::sampleInformation()
@@ -79,10 +78,12 @@ void TestKvtmlFile::writtenUnitReadsBack_data()
     QTest::addRow("main and secondary entries")
         << QStringList { "M pun|Wortspiel|pʌn|a joke", "S to pun|ein Wortspiel machen||", "S punned|gewitzelt|x|y",
                          "M sun|Sonne||" }
-        << "Englisch: Wortspiele" << "Erste Zeile\r\n\r\nDritte Zeile";
-    QTest::addRow("only main entries, no properties") << QStringList { "M a|b||", "M c|d|e|f" } << "" << "";
-    QTest::addRow("characters XML escapes") << QStringList { "M a & b|'x' ]]> y||&amp;", "M  lead| trail ||" }
-                                            << "<&>" << "#";
+        << "Englisch: Wortspiele"
+        << "Erste Zeile\r\n\r\nDritte Zeile";
+    QTest::addRow("only main entries, no properties") << QStringList { "M a|b||", "M c|d|e|f" } << ""
+                                                      << "";
+    QTest::addRow("characters XML escapes") << QStringList { "M a & b|'x' ]]> y||&amp;", "M  lead| trail ||" } << "<&>"
+                                            << "#";
 }
 
 void TestKvtmlFile::writtenUnitReadsBack()
@@ -107,18 +108,19 @@ void TestKvtmlFile::refusedFiles_data()
     QTest::addRow("empty file") << QByteArray() << "leer oder keine KVTML-Datei";
     QTest::addRow("CSV behind the extension") << QByteArray("house;Haus\ntree;Baum\n") << "beschädigt";
     QTest::addRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>") << "keine KVTML-Datei";
-    QTest::addRow("version 1")
-        << QByteArray("<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" generator=\"kwordquiz\" cols=\"2\">"
-                      "<e><o>house</o><t>Haus</t></e></kvtml>")
-        << "älteren Version (1)";
+    QTest::addRow("version 1") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" generator=\"kwordquiz\" cols=\"2\">"
+        "<e><o>house</o><t>Haus</t></e></kvtml>")
+                               << "älteren Version (1)";
     QByteArray sample = readBytes(testData(QStringLiteral("exchange/sample.kvtml")));
     QTest::addRow("cut off") << sample.left(sample.indexOf("<lessons>") + 20) << "beschädigt";
-    QTest::addRow("garbage after the root") << sample + "<kvtml>" << "beschädigt";
-    QTest::addRow("one language")
-        << QByteArray("<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>x</name></identifier>"
-                      "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
-                      "</entry></entries></kvtml>")
-        << "weniger als zwei Sprachen";
+    QTest::addRow("garbage after the root") << sample + "<kvtml>"
+                                            << "beschädigt";
+    QTest::addRow("one language") << QByteArray(
+        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>x</name></identifier>"
+        "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+        "</entry></entries></kvtml>")
+                                  << "weniger als zwei Sprachen";
     QTest::addRow("too large") << QByteArray(int(kExchangeMaxFileBytes) + 1, ' ') << "zu groß";
 }
 
