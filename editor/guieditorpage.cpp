@@ -1,5 +1,6 @@
 #include "editor/guieditorpage.h"
 
+#include "exchange/frmfileexchange.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "lessonmanager/lessonmanager.h"
 
@@ -189,6 +190,8 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
     g_editor = this;
     // The lesson manager fills and names the editor's unit through these.
     LessonManager_SetEditorHooks({ ::Editor_New, ::Editor_ArrayLoadToGUI, ::Editor_StatusOutPut_FileName });
+    Exchange_SetEditorHooks(
+        { ::Editor_New, ::Editor_ArrayLoadToGUI, ::Editor_StatusOutPut_FileName, ::Editor_GridsToUnitVocs });
     buildEditingArea();
 
     struct Cmd {
@@ -441,11 +444,13 @@ bool EditorPage::runCommand(int index)
         Printer_Show(window());
         return true;
     case 13:
-        notYetAvailable(QStringLiteral("Lektion exportieren"));
-        break;
+        if (AppState.editor.activeList == 1)
+            EditorLists_SubItems_Save();
+        Export_ShowDialogue(window());
+        return isOpen();
     case 14:
-        notYetAvailable(QStringLiteral("Lektion importieren"));
-        break;
+        Import_ShowDialogue(window());
+        return isOpen();
     default:
         break;
     }
@@ -738,7 +743,7 @@ void EditorPage::cellEntry(int i)
         EditorLists_AddRow(i);
     if (m_palette && m_palette->isVisible() && !SubItemsAreLoading && AppState.editor.activeList != i)
         GUI_MoveFormToFGListPos(1 - i);
-    if (i == 0 && !Form_IsLoaded(QStringLiteral("frmFileHandler")) && !Form_IsLoaded(QStringLiteral("frmImExport")))
+    if (i == 0 && !Form_IsLoaded(QStringLiteral("frmFileHandler")) && !Form_IsLoaded(QStringLiteral("frmFileExchange")))
         EditorLists_SubItems_Load();
 }
 

@@ -6,6 +6,7 @@
 #include "collection/frmimport.h"
 #include "lessonfiles/frmconvert.h"
 #include "lessonfiles/unitfile.h"
+#include "exchange/frmfileexchange.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "base/appinfo.h"
 #include "base/frmerror.h"
@@ -32,6 +33,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -414,6 +416,36 @@ int main(int argc, char *argv[])
         save(&collection, out, QStringLiteral("collection_lesson_focus"));
         collection.selectNode(QStringLiteral("englisch_voclists"));
         save(&collection, out, QStringLiteral("collection_category"));
+    }
+    {
+        // The import/export window on a folder of units outside the users folder: an
+        // import with a unit chosen, and an export of the editor's unit.
+        const QString documents = QDir::cleanPath(AppInfo.programDir + QStringLiteral("/../../Dokumente"));
+        prepareLessons(documents);
+        const QString folder = documents + QStringLiteral("/Englisch/Wortschatz");
+        frmFileExchange import(0, &main);
+        import.Form_Load();
+        import.show();
+        import.Dir_Change(folder);
+        import.lstFileList->setFocus();
+        import.lstFileList->setCurrentRow(2);
+        save(&import, out, QStringLiteral("exchange_import"));
+        import.cmdButton_Click(2);
+        save(&import, out, QStringLiteral("exchange_import_details"));
+
+        main.Mode_Switch(1);
+        Editor_New();
+        AppState.editor.props.Description = QStringLiteral("Englisch: Begrüßungen");
+        AppState.editor.props.Intro = QStringLiteral("Aus dem Kursbuch, Kapitel 1.\r\nÜbungen auf Seite 12.");
+        frmFileExchange exportDialog(1, &main);
+        exportDialog.Form_Load();
+        exportDialog.show();
+        exportDialog.Dir_Change(documents + QStringLiteral("/Englisch"));
+        exportDialog.cmbFormat->setCurrentIndex(1);
+        exportDialog.txtFileName->setText(QStringLiteral("Begrüßung"));
+        save(&exportDialog, out, QStringLiteral("exchange_export"));
+        exportDialog.cmdButton_Click(2);
+        save(&exportDialog, out, QStringLiteral("exchange_export_details"));
     }
     return 0;
 }

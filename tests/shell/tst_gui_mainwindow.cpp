@@ -8,6 +8,7 @@
 #include "collection/frmimport.h"
 #include "base/appinfo.h"
 #include "editor/guieditorpage.h"
+#include "exchange/frmfileexchange.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "shell/frmmain.h"
 #include "shell/guiinfopages.h"
@@ -346,7 +347,13 @@ void TestGuiMainWindow::commandsHideTheAssistant()
     a->cmdNavigation_Click(0);
     // While a command or a mode change runs, the assistant steps aside; it comes back on
     // the page it showed.
+    bool shownDuringCommand = true;
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        shownDuringCommand = a->isVisible();
+        w->cmdButton_Click(0);
+    });
     f.main.CMDAction[14]->click();
+    QVERIFY(!shownDuringCommand);
     QVERIFY(a->isVisible());
     f.main.Mode_Switch(2);
     QVERIFY(a->isVisible());
@@ -402,7 +409,7 @@ void TestGuiMainWindow::missingWorkSaysSo_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("command");
-    QTest::addRow("editor import") << 1 << 14;
+    QTest::addRow("editor print") << 1 << 4;
 }
 
 void TestGuiMainWindow::missingWorkSaysSo()
@@ -413,6 +420,8 @@ void TestGuiMainWindow::missingWorkSaysSo()
     MainFixture f;
     f.main.show();
     f.main.Mode_Switch(mode);
+    if (mode == 1)
+        f.main.CMDAction[0]->click(); // the editor's commands need an open unit
     QPushButton *b = f.main.CMDAction[size_t(command)];
     QVERIFY(b->isEnabled());
     b->click();

@@ -6,6 +6,7 @@
 #include "base/frmerror.h"
 #include "base/records.h"
 #include "collection/frmimport.h"
+#include "exchange/frmfileexchange.h"
 #include "lessonfiles/frmconvert.h"
 #include "printing/frmprinter.h"
 #include "shell/frmintro.h"
@@ -63,6 +64,15 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         { "assistant", [&main] { return loaded(new frmAssist(&main, &main)); }, { 193, 209 } },
         { "print", [&main] { return loaded(new frmPrinter(&main)); }, { 334, 173 } }, // 5010 x 2595 twips
         { "collection", [&main] { return loaded(new frmImport(&main)); }, { 437, 413 } }, // 6555 x 6195 twips
+        { "import", [&main] { return loaded(new frmFileExchange(0, &main)); }, { 471, 311 } }, // 7065 x 4665 twips
+        { "export with details",
+          [&main] {
+              auto *w = new frmFileExchange(1, &main);
+              w->Form_Load();
+              w->cmdButton_Click(2);
+              return w;
+          },
+          { 471, 425 } }, // 7065 x 6375 twips
     };
     QStringList faults;
     for (const Window &window : windows) {

@@ -1,0 +1,596 @@
+#include "exchange/frmfileexchange.h"
+
+#include "base/errorreport.h"
+#include "base/guipictures.h"
+#include "base/guitwips.h"
+#include "base/guiwindows.h"
+#include "base/prompter.h"
+#include "base/records.h"
+#include "base/status.h"
+#include "collection/frmimport.h"
+#include "editor/guieditorpage.h"
+#include "lessonfiles/unitfile.h"
+#include "lessonmanager/foldertree.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTreeWidget>
+
+namespace {
+
+// The window's inner width and its two heights, with the properties hidden and shown.
+constexpr int kWidth = 7065;
+constexpr int kHeight = 4665;
+constexpr int kDetailsHeight = 6375;
+
+const QString kNoDescription = QStringLiteral("[Keine Beschreibung verfügbar.]");
+const QString kNoNotes = QStringLiteral("[Kein Hinweis verfügbar.]");
+
+void clearClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->clear(QClipboard::Selection);
+}
+
+// Notes are kept with CR LF breaks; the box shows them with plain LF.
+QString notesForBox(const QString &notes)
+{
+    QString t = notes;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+QString notesFromBox(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void setBase(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+// The folder list: the chain of folders down to the current one and its subfolders,
+// indented, all open, without the tree's branch marks.
+class FolderList : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+protected:
+    void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override { }
+};
+
+bool samePath(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+// ---- The editor's entry points ------------------------------------------------------------
+
+void Import_ShowDialogue(QWidget *parent)
+{
+    EditorPage *editor = Editor_Page();
+    if (editor && editor->isOpen() && AppState.editor.changed
+        && MsgBox(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
+                                 "Nicht gespeicherte Daten gehen dabei verloren!\n"
+                                 "Soll der Import jetzt durchgeführt werden?"),
+                  MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"))
+            != MsgResult::OK)
+        return;
+    if (editor)
+        editor->Editor_Close(false);
+    frmFileExchange::Show(parent, 0);
+}
+
+void Export_ShowDialogue(QWidget *parent)
+{
+    frmFileExchange::Show(parent, 1);
+    // The folder listing used the status line; the editor's file name comes back.
+    Editor_StatusOutPut_FileName();
+}
+
+// ---- The window ---------------------------------------------------------------------------
+
+frmFileExchange::frmFileExchange(int tag, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_tag(tag == 1 ? 1 : 0)
+{
+    setObjectName(QStringLiteral("frmFileExchange"));
+    setModal(true);
+    setFont(Gui_ProgramFont());
+    setFixedSize(twips(kWidth), twips(kHeight));
+    buildControls();
+    buildProperties();
+
+    setTabOrder(Drive, DirBox);
+    setTabOrder(DirBox, lstFileList);
+    setTabOrder(lstFileList, txtFileName);
+    setTabOrder(txtFileName, cmbFormat);
+    setTabOrder(cmbFormat, cmdButton[1]);
+    setTabOrder(cmdButton[1], cmdButton[0]);
+    setTabOrder(cmdButton[0], cmdButton[2]);
+    setTabOrder(cmdButton[2], cmdButton[3]);
+    setTabOrder(cmdButton[3], txtProperty0);
+    setTabOrder(txtProperty0, txtProperty1);
+}
+
+void frmFileExchange::Show(QWidget *parent, int tag)
+{
+    FloatingWindowsAside aside;
+    bool collection = false;
+    {
+        frmFileExchange dlg(tag, parent);
+        dlg.Form_Load();
+        dlg.exec();
+        collection = dlg.collectionRequested();
+    }
+    if (collection)
+        Collection_OpenImport(parent);
+}
+
+void frmFileExchange::buildControls()
+{
+    Frame = new QGroupBox(this);
+    Frame->setObjectName(QStringLiteral("Frame"));
+    placeTwips(Frame, 0, 0, 7035, 3735);
+
+    Drive = new QComboBox(Frame);
+    Drive->setObjectName(QStringLiteral("Drive"));
+    Drive->setAccessibleName(QStringLiteral("Laufwerk"));
+    placeTwips(Drive, 120, 240, 2535, 315);
+    connect(Drive, &QComboBox::activated, this, &frmFileExchange::Drive_Change);
+
+    DirBox = new FolderList(Frame);
+    DirBox->setObjectName(QStringLiteral("DirBox"));
+    DirBox->setAccessibleName(QStringLiteral("Ordner"));
+    placeTwips(DirBox, 120, 600, 2535, 3015);
+    DirBox->setHeaderHidden(true);
+    DirBox->setRootIsDecorated(false);
+    DirBox->setItemsExpandable(false);
+    DirBox->setIndentation(10);
+    DirBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    DirBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click, or Enter (see eventFilter), opens a folder, as in a folder list of
+    // the system.
+    connect(DirBox, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { Dir_Change(item->data(0, Qt::UserRole).toString()); });
+    DirBox->installEventFilter(this);
+
+    lstFileList = new QListWidget(Frame);
+    lstFileList->setObjectName(QStringLiteral("lstFileList"));
+    lstFileList->setAccessibleName(QStringLiteral("Dateien"));
+    placeTwips(lstFileList, 2760, 240, 4155, 2400);
+    lstFileList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A file chosen with the mouse or the keys; the item the view makes current by
+    // itself when it gets the focus is not chosen (it is not selected).
+    connect(lstFileList, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_quiet && !lstFileList->selectedItems().isEmpty())
+            lstFileList_Click();
+    });
+    connect(lstFileList, &QListWidget::itemClicked, this, [this] { lstFileList_Click(); });
+    connect(lstFileList, &QListWidget::itemDoubleClicked, this, &frmFileExchange::lstFileList_DblClick);
+    lstFileList->installEventFilter(this);
+    lstFileList->viewport()->installEventFilter(this);
+
+    lblFileName = new QLabel(QStringLiteral("Dateiname:"), Frame);
+    placeTwips(lblFileName, 2760, 2700, 1200, 225);
+    txtFileName = new QLineEdit(Frame);
+    txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    placeTwips(txtFileName, 2760, 2940, 4155, 315);
+    lblFileName->setBuddy(txtFileName);
+    connect(txtFileName, &QLineEdit::textChanged, this,
+            [this](const QString &text) { cmdButton[1]->setEnabled(!text.trimmed().isEmpty()); });
+
+    cmbFormat = new QComboBox(Frame);
+    cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+    cmbFormat->setAccessibleName(QStringLiteral("Dateiformat"));
+    placeTwips(cmbFormat, 2760, 3300, 4155, 315);
+    for (ExchangeFormat f : { ExchangeFormat::Unit, ExchangeFormat::Csv, ExchangeFormat::Kvtml })
+        cmbFormat->addItem(Exchange_FormatCaption(f), int(f));
+    connect(cmbFormat, &QComboBox::activated, this, [this] {
+        if (!m_folder.isEmpty())
+            FileList_Refresh();
+    });
+
+    struct Button {
+        int index;
+        const char *caption;
+        int left;
+        int width;
+    };
+    static const Button buttons[] = {
+        { 3, "Aus der &Vokabeldatenbank...", 60, 2475 },
+        { 1, "&Importieren", 2940, 1335 },
+        { 0, "Ab&brechen", 4320, 1335 },
+        { 2, "&Details >>", 5700, 1335 },
+    };
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QStringLiteral("cmdButton_%1").arg(b.index));
+        button->setAutoDefault(false);
+        placeTwips(button, b.left, 3840, b.width, 375);
+        connect(button, &QPushButton::clicked, this, [this, i = b.index] { cmdButton_Click(i); });
+        cmdButton[size_t(b.index)] = button;
+    }
+    cmdButton[1]->setDefault(true);
+    cmdButton[1]->setEnabled(false);
+}
+
+void frmFileExchange::buildProperties()
+{
+    for (int i = 0; i < 2; ++i) {
+        Line[size_t(i)] = new QFrame(this);
+        Line[size_t(i)]->setObjectName(QStringLiteral("Line_%1").arg(i));
+        placeTwips(Line[size_t(i)], 0, 4260 + 15 * i, kWidth, 15);
+        Line[size_t(i)]->setAutoFillBackground(true);
+        QPalette p = Line[size_t(i)]->palette();
+        p.setColor(QPalette::Window, i == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255));
+        Line[size_t(i)]->setPalette(p);
+    }
+
+    Frame1 = new QGroupBox(QStringLiteral("Eigenschaften"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    placeTwips(Frame1, 0, 4320, 7035, 1635);
+    Frame1->hide();
+
+    lblProperty[0] = new QLabel(QStringLiteral("Kurzbeschreibung:"), Frame1);
+    placeTwips(lblProperty[0], 180, 240, 1380, 225);
+    txtProperty0 = new QLineEdit(Frame1);
+    txtProperty0->setObjectName(QStringLiteral("txtProperty_0"));
+    placeTwips(txtProperty0, 1560, 180, 5355, 315);
+    txtProperty0->setMaxLength(kExchangeDescriptionLimit);
+    lblProperty[0]->setBuddy(txtProperty0);
+
+    lblProperty[1] = new QLabel(QStringLiteral("Benutzerhinweise:"), Frame1);
+    placeTwips(lblProperty[1], 180, 600, 1380, 225);
+    txtProperty1 = new QPlainTextEdit(Frame1);
+    txtProperty1->setObjectName(QStringLiteral("txtProperty_1"));
+    placeTwips(txtProperty1, 1560, 540, 5355, 975);
+    txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtProperty1->setTabChangesFocus(true);
+    lblProperty[1]->setBuddy(txtProperty1);
+    connect(txtProperty1, &QPlainTextEdit::textChanged, this, [this] {
+        if (txtProperty1->document()->characterCount() - 1 <= kExchangeNotesLimit)
+            return;
+        QTextCursor c = txtProperty1->textCursor();
+        c.setPosition(kExchangeNotesLimit);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    });
+
+    // Nothing can be pasted into the property boxes: keys, clicks and the focus empty the
+    // clipboard, and the boxes take no dropped text. "#" (the line-break mark of the unit
+    // file) and the quotation mark can then only come from the keys, which are filtered.
+    for (QWidget *w :
+         { static_cast<QWidget *>(txtProperty0), static_cast<QWidget *>(txtProperty1), txtProperty1->viewport() }) {
+        w->installEventFilter(this);
+        w->setAcceptDrops(false);
+    }
+}
+
+void frmFileExchange::setDetails(bool shown)
+{
+    m_details = shown;
+    setFixedHeight(twips(shown ? kDetailsHeight : kHeight));
+    Frame1->setVisible(shown);
+    cmdButton[2]->setText(shown ? QStringLiteral("<< &Details") : QStringLiteral("&Details >>"));
+}
+
+// ---- Opening --------------------------------------------------------------------------------
+
+void frmFileExchange::Form_Load()
+{
+    GUI_Initialize();
+    setDrives(Exchange_Drives());
+    m_folder = QDir::currentPath();
+    fillDirBox();
+    Drive->setFocus();
+}
+
+void frmFileExchange::GUI_Initialize()
+{
+    setDetails(false);
+    centreOnScreen(this);
+    cmbFormat->setCurrentIndex(0);
+    const bool import = m_tag == 0;
+    setWindowTitle(import ? QStringLiteral("Importieren einer Vokabeldatei")
+                          : QStringLiteral("Exportieren einer Lektion"));
+    cmdButton[1]->setText(import ? QStringLiteral("&Importieren") : QStringLiteral("&Exportieren"));
+    Frame->setTitle(import ? QStringLiteral("Quelle suchen...") : QStringLiteral("Zieldatei bestimmen..."));
+    txtProperty0->setReadOnly(import);
+    txtProperty1->setReadOnly(import);
+    txtFileName->setReadOnly(import);
+    setBase(txtFileName, import ? QColor(192, 192, 192) : QColor(255, 255, 255));
+    if (!import) {
+        txtProperty0->setText(AppState.editor.props.Description);
+        txtProperty1->setPlainText(notesForBox(AppState.editor.props.Intro));
+    }
+}
+
+void frmFileExchange::setDrives(const std::vector<ExchangeDrive> &drives)
+{
+    m_drives = drives;
+    Drive->clear();
+    for (const ExchangeDrive &d : m_drives)
+        Drive->addItem(d.caption, d.rootPath);
+    m_driveIndex = Exchange_DriveOf(m_drives, m_folder.isEmpty() ? QDir::currentPath() : m_folder);
+    Drive->setCurrentIndex(m_driveIndex);
+}
+
+ExchangeFormat frmFileExchange::format() const
+{
+    return ExchangeFormat(cmbFormat->currentData().toInt());
+}
+
+// ---- Drives and folders ---------------------------------------------------------------------
+
+void frmFileExchange::Drive_Change(int index)
+{
+    if (index < 0 || size_t(index) >= m_drives.size())
+        return;
+    const ExchangeDrive &drive = m_drives[size_t(index)];
+    const QFileInfo root(drive.rootPath);
+    const QStorageInfo volume(drive.rootPath);
+    if (!root.isDir() || !volume.isValid() || !volume.isReady()) {
+        MsgBox(QStringLiteral("Das Medium ist nicht verfügbar (Disk nicht eingelegt?)"), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        Drive->setCurrentIndex(m_driveIndex);
+        return;
+    }
+    if (!root.isReadable() || !root.isExecutable()) {
+        Error_Report(QStringLiteral("Zugriff verweigert"), QStringLiteral("frmFileExchange_Drive_Change()"),
+                     drive.caption, 0);
+        Drive->setCurrentIndex(m_driveIndex);
+        return;
+    }
+    m_driveIndex = index;
+    Dir_Change(drive.rootPath);
+}
+
+void frmFileExchange::Dir_Change(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        MsgBox(QStringLiteral("Der Ordner \"%1\" ist nicht verfügbar.").arg(folder), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        fillDirBox();
+        return;
+    }
+    m_folder = QDir::cleanPath(info.absoluteFilePath());
+    const int drive = Exchange_DriveOf(m_drives, m_folder);
+    if (drive >= 0 && (m_driveIndex < 0 || Exchange_DriveOf({ m_drives[size_t(m_driveIndex)] }, m_folder) < 0)) {
+        m_driveIndex = drive;
+        Drive->setCurrentIndex(drive);
+    }
+    fillDirBox();
+    FileList_Refresh();
+}
+
+void frmFileExchange::fillDirBox()
+{
+    m_quiet = true;
+    DirBox->clear();
+    const QIcon icon(Gui_Picture(QStringLiteral(":/pictures/folder.svg"), QSize(16, 16)));
+    // The chain of folders from the drive's root down to the folder, then its subfolders.
+    const QString root = m_driveIndex >= 0 && Exchange_DriveOf({ m_drives[size_t(m_driveIndex)] }, m_folder) == 0
+        ? m_drives[size_t(m_driveIndex)].rootPath
+        : QStringLiteral("/");
+    QStringList chain;
+    QDir d(m_folder);
+    for (;;) {
+        chain.prepend(d.absolutePath());
+        if (samePath(d.absolutePath(), root) || !d.cdUp())
+            break;
+    }
+    QTreeWidgetItem *parent = nullptr;
+    for (const QString &path : std::as_const(chain)) {
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(DirBox);
+        item->setText(0, parent ? QFileInfo(path).fileName() : path);
+        item->setData(0, Qt::UserRole, path);
+        item->setIcon(0, icon);
+        parent = item;
+    }
+    QStringList subfolders = QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(subfolders.begin(), subfolders.end(), FolderTree_NameLess);
+    for (const QString &name : std::as_const(subfolders)) {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setText(0, name);
+        item->setData(0, Qt::UserRole, Path_AddBackslash(m_folder) + name);
+        item->setIcon(0, icon);
+    }
+    DirBox->expandAll();
+    DirBox->setCurrentItem(parent);
+    m_quiet = false;
+}
+
+// ---- The file list ------------------------------------------------------------------------
+
+void frmFileExchange::FileList_Refresh()
+{
+    Status_OutPut(QStringLiteral("Lade Lektionenstruktur..."));
+    // The window is disabled while it lists; the focus comes back where it was.
+    const QPointer<QWidget> focus = focusWidget();
+    setEnabled(false);
+    Files_FilesGetAll();
+    txtFileName->clear();
+    // In an export the boxes hold the unit's own description and notes, which a change
+    // of folder must not wipe out; in an import they show the chosen file's.
+    if (m_tag == 0) {
+        txtProperty0->clear();
+        txtProperty1->clear();
+    }
+    setEnabled(true);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    Status_OutPut(QString());
+}
+
+void frmFileExchange::Files_FilesGetAll()
+{
+    m_quiet = true;
+    lstFileList->clear();
+    const QStringList names = ::Files_FilesGetAll(m_folder, format(), [] { QCoreApplication::processEvents(); });
+    lstFileList->addItems(names);
+    lstFileList->setCurrentRow(-1);
+    m_quiet = false;
+}
+
+void frmFileExchange::lstFileList_Click()
+{
+    QListWidgetItem *item = lstFileList->currentItem();
+    if (lstFileList->count() == 0 || !item) {
+        txtFileName->clear();
+        return;
+    }
+    txtFileName->setText(item->text());
+    if (m_tag == 0)
+        FileWDU_ShowProperties();
+}
+
+void frmFileExchange::lstFileList_DblClick()
+{
+    if (lstFileList->count() == 0 || !lstFileList->currentItem())
+        return;
+    txtFileName->setText(lstFileList->currentItem()->text());
+    if (cmdButton[1]->isEnabled())
+        cmdButton_Click(1);
+}
+
+void frmFileExchange::FileWDU_ShowProperties()
+{
+    const QString name = txtFileName->text();
+    if (name.trimmed().isEmpty()) {
+        txtProperty0->clear();
+        txtProperty1->clear();
+        return;
+    }
+    QString description;
+    QString notes;
+    Exchange_FileProperties(Exchange_FilePath(m_folder, name, format()), format(), &description, &notes);
+    txtProperty0->setText(description.isEmpty() ? kNoDescription : description);
+    const QString shown = Text_HashToBreaks(Text_BreaksToHash(notes));
+    txtProperty1->setPlainText(shown.isEmpty() ? kNoNotes : notesForBox(shown));
+}
+
+// ---- Buttons ------------------------------------------------------------------------------
+
+void frmFileExchange::cmdButton_Click(int index)
+{
+    switch (index) {
+    case 0:
+        reject();
+        break;
+    case 1:
+        if (m_tag == 0)
+            Import_BeginProcess();
+        else
+            Export_BeginProcess();
+        break;
+    case 2:
+        setDetails(!m_details);
+        break;
+    case 3:
+        m_collection = true;
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmFileExchange::Import_BeginProcess()
+{
+    const QString path = Exchange_FilePath(m_folder, txtFileName->text(), format());
+    setEnabled(false);
+    const bool imported = Exchange_ImportToEditor(path, format());
+    setEnabled(true);
+    if (imported)
+        accept();
+}
+
+void frmFileExchange::Export_BeginProcess()
+{
+    const ExportOutcome outcome = Export_Run(m_folder, txtFileName->text(), format(), txtProperty0->text(),
+                                             notesFromBox(txtProperty1->toPlainText()));
+    if (outcome == ExportOutcome::Written || outcome == ExportOutcome::Declined)
+        accept();
+}
+
+// ---- Events -------------------------------------------------------------------------------
+
+bool frmFileExchange::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the folder list opens the folder, in the file list it does what a double
+    // click does; either way the key is used up, so that the default button does not act
+    // a second time.
+    if ((watched == DirBox || watched == lstFileList) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (watched == DirBox) {
+            if (QTreeWidgetItem *item = DirBox->currentItem())
+                Dir_Change(item->data(0, Qt::UserRole).toString());
+        } else {
+            lstFileList_DblClick();
+        }
+        return true;
+    }
+    if (watched == lstFileList->viewport()) {
+        // A click into an empty list empties the file name.
+        if (event->type() == QEvent::MouseButtonRelease && lstFileList->count() == 0)
+            txtFileName->clear();
+        return false;
+    }
+    if (watched != txtProperty0 && watched != txtProperty1 && watched != txtProperty1->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+        clearClipboard();
+        break;
+    case QEvent::KeyPress:
+        return txtProperty_KeyPress(watched, static_cast<QKeyEvent *>(event));
+    default:
+        break;
+    }
+    return false;
+}
+
+bool frmFileExchange::txtProperty_KeyPress(QObject *box, QKeyEvent *event)
+{
+    const QString text = event->text();
+    bool handled = false;
+    if (text == QLatin1String("#")) {
+        handled = true;
+    } else if (text == QLatin1String("\"")) {
+        if (box == txtProperty0 && !txtProperty0->isReadOnly())
+            txtProperty0->insert(QStringLiteral("'"));
+        else if (box == txtProperty1 && !txtProperty1->isReadOnly())
+            txtProperty1->insertPlainText(QStringLiteral("'"));
+        handled = true;
+    }
+    clearClipboard();
+    return handled;
+}

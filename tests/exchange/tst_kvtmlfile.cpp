@@ -1,0 +1,175 @@
+// KVTML 2 files: the hand-written sample read as a person reading it would order it,
+// the writer's document, units written and read back, and files that are damaged,
+// foreign, of the older version or built to exhaust a reader.
+
+#include "exchange/kvtmlfile.h"
+#include "exchangetest.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+class TestKvtmlFile : public QObject {
+    Q_OBJECT
+private slots:
+    void handWrittenSample();
+    void sampleInformation();
+    void writerDocument();
+    void writtenUnitReadsBack_data();
+    void writtenUnitReadsBack();
+    void refusedFiles_data();
+    void refusedFiles();
+    void hostileFilesEndQuickly_data();
+    void hostileFilesEndQuickly();
+};
+
+void TestKvtmlFile::handWrittenSample()
+{
+    // Lessons first, nested ones in document order, each entry once; then the entry no
+    // lesson lists. The third language is left out, and so is the entry that has text
+    // only in it. Pronunciation and remark come from the native side when the foreign
+    // side has none.
+    const ExchangeRead r = Kvtml_ReadUnit(readBytes(testData(QStringLiteral("exchange/sample.kvtml"))));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(entryLines(r.unit.entries),
+             QStringList({ "M cat|Katze||", "M dog|Hund|dɒɡ|also: hound", "M fish & chips|Fisch <frittiert>||",
+                           "M red|rot||", "M to run|laufen|ˈlaʊ̯fn̩|unregelmäßig" }));
+    QCOMPARE(r.unit.skippedRows, 1);
+    QCOMPARE(r.unit.description, QStringLiteral("Animals & Colours"));
+    QCOMPARE(r.unit.intro, QStringLiteral("Two lessons.\nSecond line of the comment."));
+
+    // What reaches the editor: the notes with CR LF, brackets and IPA signs as a unit
+    // file can hold them, after one list of what had to be replaced.
+    QCOMPARE(Exchange_NotesText(r.unit.intro), QStringLiteral("Two lessons.\r\nSecond line of the comment."));
+    const std::vector<MainVoc> vocs = Exchange_ToUnitVocs(r.unit);
+    QCOMPARE(vocs.size(), size_t(5));
+    QCOMPARE(vocs[2].Native, QStringLiteral("Fisch (frittiert)"));
+    QCOMPARE(vocs[1].Pronun, QStringLiteral("d??"));
+    QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
+}
+
+void TestKvtmlFile::sampleInformation()
+{
+    QString title;
+    QString comment;
+    QVERIFY(Kvtml_ReadInformation(readBytes(testData(QStringLiteral("exchange/sample.kvtml"))), &title, &comment));
+    QCOMPARE(title, QStringLiteral("Animals & Colours"));
+    QCOMPARE(comment, QStringLiteral("Two lessons.\nSecond line of the comment."));
+    QVERIFY(!Kvtml_ReadInformation("<html><title>x</title></html>", &title, &comment));
+    QVERIFY(title.isEmpty());
+}
+
+void TestKvtmlFile::writerDocument()
+{
+    UnitProps props;
+    props.Description = QStringLiteral("Englisch: Verben & mehr");
+    props.Intro = QStringLiteral("Zeile 1\r\nZeile <2>");
+    std::vector<MainVoc> vocs = vocsOf({ "M go|gehen|gəʊ|went, gone", "S to go on|weitermachen||", "M sun|Sonne||" });
+    vocs.insert(vocs.begin() + 1, MainVoc());
+    QCOMPARE(Kvtml_WriteUnit(vocs, props, QDate(2024, 5, 17)),
+             readBytes(testData(QStringLiteral("exchange/written.kvtml"))));
+}
+
+void TestKvtmlFile::writtenUnitReadsBack_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("notes");
+    QTest::addRow("main and secondary entries")
+        << QStringList { "M pun|Wortspiel|pʌn|a joke", "S to pun|ein Wortspiel machen||", "S punned|gewitzelt|x|y",
+                         "M sun|Sonne||" }
+        << "Englisch: Wortspiele"
+        << "Erste Zeile\r\n\r\nDritte Zeile";
+    QTest::addRow("only main entries, no properties") << QStringList { "M a|b||", "M c|d|e|f" } << ""
+                                                      << "";
+    QTest::addRow("characters XML escapes") << QStringList { "M a & b|'x' ]]> y||&amp;", "M  lead| trail ||" } << "<&>"
+                                            << "#";
+}
+
+void TestKvtmlFile::writtenUnitReadsBack()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, description);
+    QFETCH(QString, notes);
+    UnitProps props;
+    props.Description = description;
+    props.Intro = notes;
+    const ExchangeRead r = Kvtml_ReadUnit(Kvtml_WriteUnit(vocsOf(lines), props, QDate(2024, 1, 2)));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(entryLines(r.unit.entries), lines);
+    QCOMPARE(r.unit.description, description);
+    QCOMPARE(r.unit.intro, QString(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TestKvtmlFile::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("empty file") << QByteArray() << "leer oder keine KVTML-Datei";
+    QTest::addRow("CSV behind the extension") << QByteArray("house;Haus\ntree;Baum\n") << "beschädigt";
+    QTest::addRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html><body/></html>") << "keine KVTML-Datei";
+    QTest::addRow("version 1") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<kvtml encoding=\"UTF-8\" generator=\"kwordquiz\" cols=\"2\">"
+        "<e><o>house</o><t>Haus</t></e></kvtml>")
+                               << "älteren Version (1)";
+    QByteArray sample = readBytes(testData(QStringLiteral("exchange/sample.kvtml")));
+    QTest::addRow("cut off") << sample.left(sample.indexOf("<lessons>") + 20) << "beschädigt";
+    QTest::addRow("garbage after the root") << sample + "<kvtml>"
+                                            << "beschädigt";
+    QTest::addRow("one language") << QByteArray(
+        "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>x</name></identifier>"
+        "</identifiers><entries><entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+        "</entry></entries></kvtml>")
+                                  << "weniger als zwei Sprachen";
+    QTest::addRow("too large") << QByteArray(int(kExchangeMaxFileBytes) + 1, ' ') << "zu groß";
+}
+
+void TestKvtmlFile::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(message), qPrintable(r.error));
+}
+
+void TestKvtmlFile::hostileFilesEndQuickly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Nested entity definitions that would expand to gigabytes.
+    QByteArray bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [\n<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">\n";
+    for (char c = 'b'; c <= 'k'; ++c) {
+        bomb += "<!ENTITY " + QByteArray(1, c) + " \"";
+        for (int i = 0; i < 10; ++i)
+            bomb += "&" + QByteArray(1, char(c - 1)) + ";";
+        bomb += "\">\n";
+    }
+    bomb += "]>\n<kvtml version=\"2.0\"><information><title>&k;</title></information></kvtml>";
+    QTest::addRow("entity expansion") << bomb;
+    // Lessons nested a hundred thousand deep.
+    QByteArray deep = "<kvtml version=\"2.0\"><lessons>";
+    deep += QByteArray("<container>").repeated(100000);
+    deep += QByteArray("</container>").repeated(100000);
+    deep += "</lessons></kvtml>";
+    QTest::addRow("deep lessons") << deep;
+    // Far more entries than a unit holds.
+    QByteArray many = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers>"
+                      "<entries>";
+    for (int i = 0; i < 4 * 32767 + 10; ++i)
+        many += "<entry id=\"" + QByteArray::number(i) + "\"/>";
+    many += "</entries></kvtml>";
+    QTest::addRow("entries beyond the limit") << many;
+}
+
+void TestKvtmlFile::hostileFilesEndQuickly()
+{
+    QFETCH(QByteArray, bytes);
+    QElapsedTimer t;
+    t.start();
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    QVERIFY(!r.ok || r.unit.entries.empty());
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestKvtmlFile)
+#include "tst_kvtmlfile.moc"
