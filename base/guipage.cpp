@@ -44,11 +44,6 @@ QPushButton *MainPage::addCommand(int index, QPushButton *button)
     return button;
 }
 
-void MainPage::notYetAvailable(const QString &what)
-{
-    Status_OutPut(QStringLiteral("Noch nicht verfügbar: ") + what);
-}
-
 QFont Page_Font(qreal points, bool bold, bool italic)
 {
     QFont f(QStringLiteral("Arial"));

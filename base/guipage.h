@@ -63,8 +63,6 @@ public:
 protected:
     // Registers `button` as CMDAction(index) of this page and returns it.
     QPushButton *addCommand(int index, QPushButton *button);
-    // The status line says that a command's work is still to come.
-    static void notYetAvailable(const QString &what);
 
     PageHost *m_host;
 

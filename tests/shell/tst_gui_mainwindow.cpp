@@ -91,8 +91,6 @@ private slots:
     void escapeNeverReachesControls();
     void commandsBelongToTheirPages();
     void captionsFitTheirPlaces();
-    void missingWorkSaysSo_data();
-    void missingWorkSaysSo();
     void commandsHideTheAssistant();
     void studyPagesOpenTheLessonManager_data();
     void studyPagesOpenTheLessonManager();
@@ -403,32 +401,6 @@ void TestGuiMainWindow::captionsFitTheirPlaces()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-}
-
-void TestGuiMainWindow::missingWorkSaysSo_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("command");
-    QTest::addRow("editor print") << 1 << 4;
-}
-
-void TestGuiMainWindow::missingWorkSaysSo()
-{
-    // A button whose work is still to come tells the user so instead of doing nothing.
-    QFETCH(int, mode);
-    QFETCH(int, command);
-    MainFixture f;
-    f.main.show();
-    f.main.Mode_Switch(mode);
-    if (mode == 1)
-        f.main.CMDAction[0]->click(); // the editor's commands need an open unit
-    QPushButton *b = f.main.CMDAction[size_t(command)];
-    QVERIFY(b->isEnabled());
-    b->click();
-    QVERIFY2(f.main.lblStatus->text().startsWith(QStringLiteral("> Noch nicht verfügbar: ")),
-             qPrintable(f.main.lblStatus->text()));
-    QVERIFY(f.main.isEnabled());
-    WENDREL_VERIFY_CLEAN(f.env);
 }
 
 void TestGuiMainWindow::studyPagesOpenTheLessonManager_data()
