@@ -137,7 +137,7 @@ VocGrid::VocGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
-    setAttribute(Qt::WA_InputMethodEnabled);
+    takeInputMethods();
     setWordWrap(false);
     // The grid's own font; cells with fonts of their own show those.
     QFont f(QStringLiteral("Arial"));
@@ -220,9 +220,18 @@ void VocGrid::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
+void VocGrid::takeInputMethods()
+{
+    // The view lets input methods in only on cells that it edits in place, and the grid's
+    // cells are never edited in place: the keyboard layout's dead keys and input methods
+    // must still type into the grid (their result arrives as committed text).
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
 void VocGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
+    takeInputMethods();
     if (gotFocus)
         gotFocus();
 }
@@ -237,6 +246,7 @@ void VocGrid::mousePressEvent(QMouseEvent *event)
 void VocGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    takeInputMethods();
     const GridCell from = previous.isValid() ? GridCell { previous.row() + 1, previous.column() + 1 } : GridCell();
     const GridCell to = current.isValid() ? GridCell { current.row() + 1, current.column() + 1 } : GridCell();
     if (currentCellChanged)

@@ -87,5 +87,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void takeInputMethods();
+
     VocGridModel *m_model;
 };

@@ -92,6 +92,12 @@ void TestGuiEditor::newUnitOnClosedEditor()
     for (int i : { 1, 3, 4, 13 })
         QVERIFY(f.main.CMDAction[size_t(i)]->isEnabled());
     QCOMPARE(f.grid(0)->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral(" Anmerkung"));
+    // All five items of the key-help bar lie on the bar, none beyond its edges.
+    for (int i = 0; i < 5; ++i) {
+        auto *item = f.main.picButtonBar->findChild<QWidget *>(QStringLiteral("keyHelp_%1").arg(i));
+        QVERIFY(item);
+        QVERIFY2(f.main.picButtonBar->rect().contains(item->geometry()), qPrintable(QString::number(i)));
+    }
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -314,7 +320,17 @@ void TestGuiEditor::compositionInTheGrid()
     f.key(g, Qt::Key_ssharp, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     f.key(g, Qt::Key_7, Qt::ControlModifier | Qt::ShiftModifier);
     f.type(0, QStringLiteral("o"));
-    // The layout's own composed letters pass unchanged.
+    // The layout's own composed letters pass unchanged; the grid has to say that it takes
+    // them, also after its current cell moved, or the dead keys of the layout type plain
+    // letters: after a move of the cell, and after the focus came back from the input line.
+    f.key(g, Qt::Key_Right);
+    f.key(g, Qt::Key_Left);
+    f.key(g, Qt::Key_F2);
+    f.key(f.page->TXTInput[0], Qt::Key_F2);
+    QVERIFY(g->hasFocus());
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(g, &query);
+    QVERIFY(query.value(Qt::ImEnabled).toBool());
     QInputMethodEvent im;
     im.setCommitString(QStringLiteral("é"));
     QApplication::sendEvent(g, &im);
