@@ -309,6 +309,11 @@ void EditorPage::buildEditingArea()
                 cellEntry(i);
         };
         grid->keyHandler = [this, i](QKeyEvent *e) { return gridKey(i, e); };
+        // Releasing Alt ends an Alt + keypad entry: its character is typed like any other.
+        grid->keyReleased = [this, i](QKeyEvent *e) {
+            for (QChar c : m_composers[size_t(i)].keyRelease(e))
+                gridChar(i, c);
+        };
         grid->committedText = [this, i](const QString &text) {
             for (QChar c : text)
                 gridChar(i, c);

@@ -213,6 +213,13 @@ void VocGrid::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void VocGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    if (keyReleased)
+        keyReleased(event);
+    QTableView::keyReleaseEvent(event);
+}
+
 void VocGrid::inputMethodEvent(QInputMethodEvent *event)
 {
     if (committedText && !event->commitString().isEmpty())

@@ -68,7 +68,7 @@ private slots:
     void saveAndLoadThroughTheLessonManager();
     void tabMovesColumns();
     void compositionInTheGrid();
-    void altKeypadInInputLine();
+    void altKeypadEntry();
     void paletteOverTheOtherGrid();
     void fontDialogSizes_data();
     void fontDialogSizes();
@@ -338,18 +338,16 @@ void TestGuiEditor::compositionInTheGrid()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
-void TestGuiEditor::altKeypadInInputLine()
+void TestGuiEditor::altKeypadEntry()
 {
     EditorFixture f;
     f.newUnit();
-    f.key(f.grid(0), Qt::Key_F2);
-    InputLine *input = f.page->TXTInput[0];
     // Raw events: QTest would press and release Alt around every digit.
-    auto send = [input](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
-        QKeyEvent e(type, key, mods, text);
-        QApplication::sendEvent(input, &e);
-    };
-    auto altEntry = [&](const std::vector<int> &keys) {
+    auto altEntry = [](QWidget *target, const std::vector<int> &keys) {
+        auto send = [target](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
+            QKeyEvent e(type, key, mods, text);
+            QApplication::sendEvent(target, &e);
+        };
         send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         for (int k : keys) {
             const QString digit = k <= Qt::Key_9 ? QString(QChar(k)) : QString();
@@ -358,10 +356,18 @@ void TestGuiEditor::altKeypadInInputLine()
         }
         send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     };
-    altEntry({ Qt::Key_0, Qt::Key_1, Qt::Key_9, Qt::Key_7 });
+    // In the grid (list mode) the character is typed when Alt is released.
+    altEntry(f.grid(0), { Qt::Key_0, Qt::Key_2, Qt::Key_3, Qt::Key_3 });
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("é"));
+    QVERIFY(AppState.editor.changed);
+
+    AppState.editor.changed = false;
+    f.key(f.grid(0), Qt::Key_F2);
+    InputLine *input = f.page->TXTInput[0];
+    altEntry(input, { Qt::Key_0, Qt::Key_1, Qt::Key_9, Qt::Key_7 });
     // Without NumLock the keypad reports Insert, End, ... : the same digits.
-    altEntry({ Qt::Key_Insert, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Up });
-    QCOMPARE(input->toPlainText(), QStringLiteral("ÅŠ"));
+    altEntry(input, { Qt::Key_Insert, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Up });
+    QCOMPARE(input->toPlainText(), QStringLiteral("éÅŠ"));
     QVERIFY(AppState.editor.changed);
     WENDREL_VERIFY_CLEAN(f.env);
 }
