@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 
@@ -245,6 +246,15 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
         buttons[i]->setEnabled(cmds[i].enabled);
         addCommand(cmds[i].index, buttons[i]);
     }
+
+    // "Schließen..." has no letter of its own; the usual close keys (Ctrl+W, Ctrl+F4)
+    // reach it from the keyboard, where Tab stays inside the grids while a unit is open.
+    QPushButton *close = commands().at(3);
+    auto *closeKeys = new QShortcut(QKeySequence::Close, close);
+    connect(closeKeys, &QShortcut::activated, close, [close] {
+        if (close->isEnabled())
+            close->click();
+    });
 
     if (QWidget *bar = m_host->Page_KeyHelpBar())
         m_keyHelp = new KeyHelpBar(bar);

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev
-          libgl-dev fonts-liberation xvfb xauth openbox x11-utils xdotool
+          libgl-dev fonts-liberation xvfb xauth openbox x11-utils x11-xkb-utils xdotool
           desktop-file-utils appstream dpkg-dev file ccache)
 missing=()
 for p in "${packages[@]}"; do

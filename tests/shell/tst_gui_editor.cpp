@@ -273,6 +273,11 @@ void TestGuiEditor::closingAsksOnlyWithChanges()
     f.newUnit();
     f.main.CMDAction[3]->click(); // no changes: no question
     QVERIFY(!f.page->isOpen());
+    // Ctrl+W closes it from the keyboard, also from the input line.
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_F2);
+    f.key(f.page->TXTInput[0], Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!f.page->isOpen());
     QVERIFY(!f.main.CMDAction[1]->isEnabled());
     f.newUnit();
     f.type(0, QStringLiteral("x"));
