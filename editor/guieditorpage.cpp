@@ -325,6 +325,7 @@ void EditorPage::buildEditingArea()
                 gridChar(i, c);
         };
         grid->committedText = [this, i](const QString &text) {
+            CharComposer::committing();
             for (QChar c : text)
                 gridChar(i, c);
         };
@@ -454,7 +455,8 @@ bool EditorPage::runCommand(int index)
                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Speichern bestätigen"))
                 == MsgResult::Yes;
         if (sameFile) {
-            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 1))
+            // The same file: the user is asked whether its progress goes too.
+            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 2))
                 Editor_StatusOutPut_FileName();
         } else {
             frmFileHandler::Show(window());
@@ -577,6 +579,8 @@ void EditorPage::EditorLists_Clear()
 void EditorPage::EditorLists_ClearList(int listIndex)
 {
     VocGrid *grid = FGList[size_t(listIndex)];
+    // The cell the caption field named is gone with the rows.
+    TXTCell[size_t(listIndex)]->clear();
     m_quietCells = true;
     grid->grid()->clearList();
     grid->setCurrentCell({ 1, 1 });

@@ -228,6 +228,10 @@ void TestGuiEditor::secondaryGridSavedOnShiftTab()
     const std::vector<SubItem> &subs = UnitVocs[0].SubItems;
     QCOMPARE(subs.size(), size_t(2));
     QCOMPARE(subs[0].Foreign + subs[0].Native + subs[1].Foreign + subs[1].Native, QStringLiteral("abde"));
+    // Back in the main grid the secondary grid shows the row's sub entries again; its
+    // caption field no longer names the cell that was left.
+    QCOMPARE(f.cell(1, 2, 2), QStringLiteral("e"));
+    QVERIFY(f.page->TXTCell[1]->text().isEmpty());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -336,10 +340,37 @@ void TestGuiEditor::compositionInTheGrid()
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QApplication::sendEvent(g, &query);
     QVERIFY(query.value(Qt::ImEnabled).toBool());
-    QInputMethodEvent im;
-    im.setCommitString(QStringLiteral("é"));
-    QApplication::sendEvent(g, &im);
-    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("ëeñÇ¡¿øé"));
+    auto commit = [g](const QString &text) {
+        QInputMethodEvent im;
+        im.setCommitString(text);
+        QApplication::sendEvent(g, &im);
+    };
+    commit(QStringLiteral("é"));
+    // A Ctrl shortcut before does not make the layout's next composed letter a shortcut.
+    f.key(g, Qt::Key_C, Qt::ControlModifier);
+    commit(QStringLiteral("ü"));
+    // The layout's input method takes the key-down of Ctrl+Alt+Shift+acute as its dead
+    // key (grave), and the modifiers are let go before the key: the key-up still starts
+    // the crossed d. A dead key after the modifiers were let go stays the layout's.
+    auto send = [g](QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent e(type, key, mods);
+        QApplication::sendEvent(g, &e);
+    };
+    // (A modifier key's own event carries the modifiers from before it, as X11 reports them.)
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_Shift, ctrlAlt);
+    send(QEvent::KeyRelease, Qt::Key_Shift, ctrlAlt | Qt::ShiftModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, ctrlAlt);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Dead_Grave, Qt::NoModifier);
+    f.type(0, QStringLiteral("d"));
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier);
+    f.type(0, QStringLiteral("d"));
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("ëeñÇ¡¿øéüðd"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -491,6 +522,15 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>house<;>")), qPrintable(text));
     QVERIFY(!AppState.editor.changed);
     QCOMPARE(AppState.loadPurpose, 0);
+    // Into the same file again, now that it exists: the user decides about its progress.
+    f.type(0, QStringLiteral("s"));
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
+                                 MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
+    f.main.CMDAction[1]->click();
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Überschreiben bestätigen"));
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text).ok);
+    QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>houses<;>")), qPrintable(text));
 
     // "&Laden..." opens the lesson manager; choosing the unit fills the grids again.
     f.newUnit();
@@ -501,7 +541,7 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     });
     f.main.CMDAction[2]->click();
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
-    QCOMPARE(f.cell(0, 1, 2), QStringLiteral("house"));
+    QCOMPARE(f.cell(0, 1, 2), QStringLiteral("houses"));
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Haus.wdu"));
     QCOMPARE(AppState.loadPurpose, 0);
     WENDREL_VERIFY_CLEAN(f.env);
