@@ -139,6 +139,9 @@ VocGrid::VocGrid(QWidget *parent)
     setTabKeyNavigation(false);
     takeInputMethods();
     setWordWrap(false);
+    // Scrolled by pixels: scrolled by rows, the row-number column fell one row behind the
+    // cells when a spare row was appended at the bottom while the grid scrolled to it.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The grid's own font; cells with fonts of their own show those.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
