@@ -5,6 +5,8 @@
 #include "base/records.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -61,6 +63,8 @@ CharComposer::KeyInput CharComposer::keyPress(const QKeyEvent *e)
     const bool alt = mods & Qt::AltModifier;
     const bool shift = mods & Qt::ShiftModifier;
     const int vk = Keys_VirtualKey(e->key(), e->nativeScanCode());
+    m_lastDown = vk;
+    m_lastDownMask = Keys_ShiftMask(mods);
 
     if (e->key() == Qt::Key_Alt) {
         if (!e->isAutoRepeat())
@@ -98,11 +102,31 @@ CharComposer::KeyInput CharComposer::keyPress(const QKeyEvent *e)
 
 QString CharComposer::keyRelease(const QKeyEvent *e)
 {
-    if (e->key() != Qt::Key_Alt || e->isAutoRepeat())
+    if (e->isAutoRepeat())
         return QString();
-    const int code = m_alt.altReleased();
-    const QChar c = Cp1252_Char(code);
-    return c.isNull() || code < 32 ? QString() : QString(c);
+    if (e->key() == Qt::Key_Alt) {
+        const int code = m_alt.altReleased();
+        const QChar c = Cp1252_Char(code);
+        return c.isNull() || code < 32 ? QString() : QString(c);
+    }
+    const int vk = Keys_VirtualKey(e->key(), e->nativeScanCode());
+    const int mask = m_lastDownMask;
+    const bool modifierKey = vk == VK::Shift || vk == VK::Control || vk == VK::Menu;
+    if (vk == 0 || modifierKey || vk == m_lastDown)
+        return QString();
+    const DeadKeyStep step = DeadKey_Check(0, vk, mask);
+    if (step.state < 10 && step.typed == 0)
+        return QString(); // no combination: a dead key of its own, or a shortcut's key
+    m_lastDown = vk;
+    QGuiApplication::inputMethod()->reset();
+    const int typed = Keys_DeadKeyCheck(vk, mask);
+    return typed ? QString(Cp1252_Char(typed)) : QString();
+}
+
+void CharComposer::committing()
+{
+    if (DeadKeyState < 10)
+        DeadKeyState = 0;
 }
 
 QString CharComposer::convert(QChar c, bool *refused)
@@ -193,6 +217,7 @@ bool SpecialCharFilter::eventFilter(QObject *watched, QEvent *event)
         auto *im = static_cast<QInputMethodEvent *>(event);
         if (im->commitString().isEmpty())
             return false;
+        CharComposer::committing();
         const QString text = accept(im->commitString());
         QInputMethodEvent checked(im->preeditString(), im->attributes());
         checked.setCommitString(text, im->replacementStart(), im->replacementLength());

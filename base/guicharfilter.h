@@ -34,14 +34,25 @@ public:
     };
     // A key went down.
     KeyInput keyPress(const QKeyEvent *event);
-    // A key went up: the character of a finished Alt + keypad entry, else empty.
+    // A key went up: the character of a finished Alt + keypad entry, else empty. A key
+    // whose key-down never arrived was taken by an input method as the layout's dead key
+    // (Ctrl+Alt+Shift+acute on a German layout is the layout's grave): when the keys held
+    // at the last key-down seen make it one of the accent combinations, the combination
+    // runs now, the input method's composition is dropped, and what the combination types
+    // (¡, ¿) is returned. (The key-up alone cannot tell: the modifiers may be let go first.)
     QString keyRelease(const QKeyEvent *event);
     // A typed character after the pending accent: empty when dropped or refused; *refused
     // is set (and the beep sounds) when the code page cannot hold it.
     static QString convert(QChar c, bool *refused = nullptr);
+    // Text an input method committed (a dead key of the layout and its letter) comes from
+    // key-downs that never arrived: it is typed text, whatever modifiers the last key-down
+    // seen had (a Ctrl shortcut before it does not make it a shortcut).
+    static void committing();
 
 private:
     AltNumpadEntry m_alt;
+    int m_lastDown = 0; // virtual key and modifier mask of the last key-down seen
+    int m_lastDownMask = 0;
 };
 
 class SpecialCharFilter : public QObject {

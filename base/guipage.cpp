@@ -1,7 +1,6 @@
 #include "base/guipage.h"
 
 #include "base/guitwips.h"
-#include "base/status.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -98,8 +98,11 @@ QString FRMKeys::keyTip(int index)
 FRMKeys::FRMKeys(QWidget *mainWindow)
     : QWidget(mainWindow,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                  | Qt::WindowCloseButtonHint)
+                  | Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus)
 {
+    // The palette never takes the keyboard: after a click on one of its buttons the user
+    // types on in the grid or input line, which window managers would otherwise leave
+    // without the focus (they refuse a window's request to take the focus back).
     setObjectName(QStringLiteral("FRMKeys"));
     setWindowTitle(QStringLiteral("Sonderzeichen"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,7 +2,8 @@
 // The special-character palette FRMKeys: 62 buttons of accented letters and marks, each
 // telling in its tool tip how to type the character. It floats above the main window
 // (transient to it and always on top), over the grid the user is not working in; a click
-// puts the button's character where the editor takes input. It steps aside while a dialog
+// puts the button's character where the editor takes input, and the keyboard stays with
+// the main window (the palette takes no focus). It steps aside while a dialog
 // is open (base/guiwindows.h) and closes with the editor.
 
 #include <QWidget>

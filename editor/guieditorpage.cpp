@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 
@@ -76,13 +77,6 @@ public:
             { { QStringLiteral("Umschalt"), QStringLiteral("Tab") }, "Wechsel zwischen Haupt- und Nebenvokabelsatz" },
             { { QStringLiteral("F2") }, "Moduswechsel: Bearbeitung Vokabelliste / Vokabeleintrag" },
         };
-        QFont labelFont(QStringLiteral("Arial"));
-        labelFont.setPointSizeF(9.75);
-        labelFont.setBold(true);
-        // The items flow in two rows across the bar; the label of item 2 is measured with
-        // its longer direct-input text so that nothing moves when the mode changes.
-        int left = 8;
-        int top = 3;
         for (int i = 0; i < 5; ++i) {
             const Item &it = items[i];
             auto *item = new QWidget(this);
@@ -96,21 +90,13 @@ public:
                 cap->setGeometry(x, 1, k.size() > 2 ? 8 + 7 * int(k.size()) : 20, 19);
                 x += cap->width() + 3;
             }
-            QLabel *label = new QLabel(QString::fromUtf8(it.label), item);
-            label->setFont(labelFont);
-            label->setStyleSheet(QStringLiteral("color: white;"));
-            label->move(x + 4, 2);
-            label->adjustSize();
-            const int width = x + 8 + label->width() + (i == 2 ? 20 : 0);
-            if (left + width > bar->width() - 4 && left > 8) {
-                left = 8;
-                top += 25;
-            }
-            item->setGeometry(left, top, width, 22);
-            left += width + 16;
-            labels[size_t(i)] = label;
+            labels[size_t(i)] = new QLabel(QString::fromUtf8(it.label), item);
+            labels[size_t(i)]->setStyleSheet(QStringLiteral("color: white;"));
+            labels[size_t(i)]->move(x + 4, 2);
+            keysWidth[size_t(i)] = x + 4;
             this->items[size_t(i)] = item;
         }
+        layOut(bar->width());
         hide();
     }
 
@@ -126,6 +112,48 @@ public:
 
     std::array<QWidget *, 5> items {};
     std::array<QLabel *, 5> labels {};
+
+private:
+    // The items flow in two rows across the bar, in their order. The labels are bold
+    // 9.75 point; where the system's substitute for the narrow standard font is too wide
+    // for two rows, the labels get a little smaller rather than a row falling off the
+    // bar. The label of item 2 is measured with its longer direct-input text, so that
+    // nothing moves when the mode changes.
+    void layOut(int barWidth)
+    {
+        static const int gap = 14;
+        const QString longest = QStringLiteral("Vokabeleingabe akzeptieren, Moduswechsel");
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        std::array<int, 5> widths {};
+        std::array<QPoint, 5> places {};
+        for (qreal size = 9.75; size >= 7.0; size -= 0.25) {
+            font.setPointSizeF(size);
+            const QFontMetrics fm(font);
+            int left = 8;
+            int top = 3;
+            for (int i = 0; i < 5; ++i) {
+                const int text = std::max(fm.horizontalAdvance(labels[size_t(i)]->text()),
+                                          i == 2 ? fm.horizontalAdvance(longest) : 0);
+                widths[size_t(i)] = keysWidth[size_t(i)] + text + 4;
+                if (left + widths[size_t(i)] > barWidth - 4 && left > 8) {
+                    left = 8;
+                    top += 25;
+                }
+                places[size_t(i)] = QPoint(left, top);
+                left += widths[size_t(i)] + gap;
+            }
+            if (top <= 28)
+                break;
+        }
+        for (int i = 0; i < 5; ++i) {
+            labels[size_t(i)]->setFont(font);
+            labels[size_t(i)]->adjustSize();
+            items[size_t(i)]->setGeometry(QRect(places[size_t(i)], QSize(widths[size_t(i)], 22)));
+        }
+    }
+
+    std::array<int, 5> keysWidth {};
 };
 
 // ---- Input line -------------------------------------------------------------------------
@@ -223,6 +251,15 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
         addCommand(cmds[i].index, buttons[i]);
     }
 
+    // "Schließen..." has no letter of its own; the usual close keys (Ctrl+W, Ctrl+F4)
+    // reach it from the keyboard, where Tab stays inside the grids while a unit is open.
+    QPushButton *close = commands().at(3);
+    auto *closeKeys = new QShortcut(QKeySequence::Close, close);
+    connect(closeKeys, &QShortcut::activated, close, [close] {
+        if (close->isEnabled())
+            close->click();
+    });
+
     if (QWidget *bar = m_host->Page_KeyHelpBar())
         m_keyHelp = new KeyHelpBar(bar);
 
@@ -286,7 +323,13 @@ void EditorPage::buildEditingArea()
                 cellEntry(i);
         };
         grid->keyHandler = [this, i](QKeyEvent *e) { return gridKey(i, e); };
+        // Releasing Alt ends an Alt + keypad entry: its character is typed like any other.
+        grid->keyReleased = [this, i](QKeyEvent *e) {
+            for (QChar c : m_composers[size_t(i)].keyRelease(e))
+                gridChar(i, c);
+        };
         grid->committedText = [this, i](const QString &text) {
+            CharComposer::committing();
             for (QChar c : text)
                 gridChar(i, c);
         };
@@ -416,7 +459,8 @@ bool EditorPage::runCommand(int index)
                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Speichern bestätigen"))
                 == MsgResult::Yes;
         if (sameFile) {
-            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 1))
+            // The same file: the user is asked whether its progress goes too.
+            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 2))
                 Editor_StatusOutPut_FileName();
         } else {
             frmFileHandler::Show(window());
@@ -543,6 +587,8 @@ void EditorPage::EditorLists_Clear()
 void EditorPage::EditorLists_ClearList(int listIndex)
 {
     VocGrid *grid = FGList[size_t(listIndex)];
+    // The cell the caption field named is gone with the rows.
+    TXTCell[size_t(listIndex)]->clear();
     m_quietCells = true;
     grid->grid()->clearList();
     grid->setCurrentCell({ 1, 1 });

@@ -137,8 +137,11 @@ VocGrid::VocGrid(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setTabKeyNavigation(false);
-    setAttribute(Qt::WA_InputMethodEnabled);
+    takeInputMethods();
     setWordWrap(false);
+    // Scrolled by pixels: scrolled by rows, the row-number column fell one row behind the
+    // cells when a spare row was appended at the bottom while the grid scrolled to it.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The grid's own font; cells with fonts of their own show those.
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
@@ -213,6 +216,13 @@ void VocGrid::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void VocGrid::keyReleaseEvent(QKeyEvent *event)
+{
+    if (keyReleased)
+        keyReleased(event);
+    QTableView::keyReleaseEvent(event);
+}
+
 void VocGrid::inputMethodEvent(QInputMethodEvent *event)
 {
     if (committedText && !event->commitString().isEmpty())
@@ -220,9 +230,18 @@ void VocGrid::inputMethodEvent(QInputMethodEvent *event)
     event->accept();
 }
 
+void VocGrid::takeInputMethods()
+{
+    // The view lets input methods in only on cells that it edits in place, and the grid's
+    // cells are never edited in place: the keyboard layout's dead keys and input methods
+    // must still type into the grid (their result arrives as committed text).
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
 void VocGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
+    takeInputMethods();
     if (gotFocus)
         gotFocus();
 }
@@ -237,6 +256,7 @@ void VocGrid::mousePressEvent(QMouseEvent *event)
 void VocGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    takeInputMethods();
     const GridCell from = previous.isValid() ? GridCell { previous.row() + 1, previous.column() + 1 } : GridCell();
     const GridCell to = current.isValid() ? GridCell { current.row() + 1, current.column() + 1 } : GridCell();
     if (currentCellChanged)

@@ -74,6 +74,7 @@ public:
     // Set by the editor page.
     std::function<void(GridCell from, GridCell to)> currentCellChanged;
     std::function<bool(QKeyEvent *)> keyHandler; // true: handled
+    std::function<void(QKeyEvent *)> keyReleased;
     std::function<void(const QString &)> committedText; // dead keys and input methods
     std::function<void()> gotFocus;
     std::function<void()> clickedCell;
@@ -81,11 +82,14 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    void takeInputMethods();
+
     VocGridModel *m_model;
 };

@@ -407,6 +407,12 @@ void frmFileHandler::Form_Load()
     m_quiet = false;
     FocusedElement = 1;
     ToolBarAndButtons_Refresh(1);
+    // Saving starts in the name box, the proposed name selected: the user types the new
+    // name at once (the unit list stays the pane the file operations act on).
+    if (AppState.loadPurpose == 1) {
+        txtFileName->setFocus(Qt::OtherFocusReason);
+        txtFileName->selectAll();
+    }
 }
 
 void frmFileHandler::GUI_Initialize()

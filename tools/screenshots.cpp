@@ -265,7 +265,7 @@ int main(int argc, char *argv[])
         UnitVocs = Unit_NewVocs();
         UnitVocs.resize(6);
         const char *const words[6][4] = {
-            { "to overcome", "überwinden", "[ˌəʊvəˈkʌm]", "unregelmäßig" },
+            { "to overcome", "überwinden", "[ouwer'kam]", "unregelmäßig" },
             { "reluctant", "widerwillig", "", "" },
             { "la señora", "die Dame", "", "Anrede" },
             { "l'été", "der Sommer", "", "" },

@@ -256,6 +256,7 @@ void TestGuiFileHandler::openingShowsTreeAndFirstUnit()
     QVERIFY(w.cmdAction[0]->isEnabled());
     QVERIFY(w.txtProperty0->text().isEmpty());
     QCOMPARE(w.FocusedElement, 1);
+    QVERIFY(w.lvFileList->hasFocus());
     QCOMPARE(enabledButtons(w), QStringLiteral("2 4 5 7 8 10"));
     QVERIFY(w.isEnabled());
     status.clear();
@@ -359,8 +360,12 @@ void TestGuiFileHandler::saveMode()
     // keep its progress, any other name does not.
     QCOMPARE(w.txtFileName->text(), QStringLiteral("adjektive"));
     QVERIFY(w.CheckTendency->isEnabled());
-    w.txtFileName->clear();
+    // The name box has the focus, its text selected: typing replaces the proposed name.
+    QVERIFY(w.txtFileName->hasFocus());
+    QCOMPARE(w.txtFileName->selectedText(), QStringLiteral("adjektive"));
+    QCOMPARE(w.FocusedElement, 1);
     QTest::keyClicks(w.txtFileName, QStringLiteral("VERBEN"));
+    QCOMPARE(w.txtFileName->text(), QStringLiteral("VERBEN"));
     QVERIFY(w.CheckTendency->isEnabled());
     QVERIFY(w.CheckTendency->isChecked());
     w.CheckTendency->setChecked(false);

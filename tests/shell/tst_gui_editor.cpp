@@ -72,7 +72,7 @@ private slots:
     void saveAndLoadThroughTheLessonManager();
     void tabMovesColumns();
     void compositionInTheGrid();
-    void altKeypadInInputLine();
+    void altKeypadEntry();
     void paletteOverTheOtherGrid();
     void fontDialogSizes_data();
     void fontDialogSizes();
@@ -97,6 +97,12 @@ void TestGuiEditor::newUnitOnClosedEditor()
     for (int i : { 1, 3, 4, 13 })
         QVERIFY(f.main.CMDAction[size_t(i)]->isEnabled());
     QCOMPARE(f.grid(0)->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral(" Anmerkung"));
+    // All five items of the key-help bar lie on the bar, none beyond its edges.
+    for (int i = 0; i < 5; ++i) {
+        auto *item = f.main.picButtonBar->findChild<QWidget *>(QStringLiteral("keyHelp_%1").arg(i));
+        QVERIFY(item);
+        QVERIFY2(f.main.picButtonBar->rect().contains(item->geometry()), qPrintable(QString::number(i)));
+    }
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -227,6 +233,10 @@ void TestGuiEditor::secondaryGridSavedOnShiftTab()
     const std::vector<SubItem> &subs = UnitVocs[0].SubItems;
     QCOMPARE(subs.size(), size_t(2));
     QCOMPARE(subs[0].Foreign + subs[0].Native + subs[1].Foreign + subs[1].Native, QStringLiteral("abde"));
+    // Back in the main grid the secondary grid shows the row's sub entries again; its
+    // caption field no longer names the cell that was left.
+    QCOMPARE(f.cell(1, 2, 2), QStringLiteral("e"));
+    QVERIFY(f.page->TXTCell[1]->text().isEmpty());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -271,6 +281,11 @@ void TestGuiEditor::closingAsksOnlyWithChanges()
     EditorFixture f;
     f.newUnit();
     f.main.CMDAction[3]->click(); // no changes: no question
+    QVERIFY(!f.page->isOpen());
+    // Ctrl+W closes it from the keyboard, also from the input line.
+    f.newUnit();
+    f.key(f.grid(0), Qt::Key_F2);
+    f.key(f.page->TXTInput[0], Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!f.page->isOpen());
     QVERIFY(!f.main.CMDAction[1]->isEnabled());
     f.newUnit();
@@ -319,26 +334,61 @@ void TestGuiEditor::compositionInTheGrid()
     f.key(g, Qt::Key_ssharp, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     f.key(g, Qt::Key_7, Qt::ControlModifier | Qt::ShiftModifier);
     f.type(0, QStringLiteral("o"));
-    // The layout's own composed letters pass unchanged.
-    QInputMethodEvent im;
-    im.setCommitString(QStringLiteral("é"));
-    QApplication::sendEvent(g, &im);
-    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("ëeñÇ¡¿øé"));
+    // The layout's own composed letters pass unchanged; the grid has to say that it takes
+    // them, also after its current cell moved, or the dead keys of the layout type plain
+    // letters: after a move of the cell, and after the focus came back from the input line.
+    f.key(g, Qt::Key_Right);
+    f.key(g, Qt::Key_Left);
+    f.key(g, Qt::Key_F2);
+    f.key(f.page->TXTInput[0], Qt::Key_F2);
+    QVERIFY(g->hasFocus());
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(g, &query);
+    QVERIFY(query.value(Qt::ImEnabled).toBool());
+    auto commit = [g](const QString &text) {
+        QInputMethodEvent im;
+        im.setCommitString(text);
+        QApplication::sendEvent(g, &im);
+    };
+    commit(QStringLiteral("é"));
+    // A Ctrl shortcut before does not make the layout's next composed letter a shortcut.
+    f.key(g, Qt::Key_C, Qt::ControlModifier);
+    commit(QStringLiteral("ü"));
+    // The layout's input method takes the key-down of Ctrl+Alt+Shift+acute as its dead
+    // key (grave), and the modifiers are let go before the key: the key-up still starts
+    // the crossed d. A dead key after the modifiers were let go stays the layout's.
+    auto send = [g](QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent e(type, key, mods);
+        QApplication::sendEvent(g, &e);
+    };
+    // (A modifier key's own event carries the modifiers from before it, as X11 reports them.)
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_Shift, ctrlAlt);
+    send(QEvent::KeyRelease, Qt::Key_Shift, ctrlAlt | Qt::ShiftModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, ctrlAlt);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Dead_Grave, Qt::NoModifier);
+    f.type(0, QStringLiteral("d"));
+    send(QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Dead_Acute, Qt::NoModifier);
+    f.type(0, QStringLiteral("d"));
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("ëeñÇ¡¿øéüðd"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
-void TestGuiEditor::altKeypadInInputLine()
+void TestGuiEditor::altKeypadEntry()
 {
     EditorFixture f;
     f.newUnit();
-    f.key(f.grid(0), Qt::Key_F2);
-    InputLine *input = f.page->TXTInput[0];
     // Raw events: QTest would press and release Alt around every digit.
-    auto send = [input](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
-        QKeyEvent e(type, key, mods, text);
-        QApplication::sendEvent(input, &e);
-    };
-    auto altEntry = [&](const std::vector<int> &keys) {
+    auto altEntry = [](QWidget *target, const std::vector<int> &keys) {
+        auto send = [target](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString &text = QString()) {
+            QKeyEvent e(type, key, mods, text);
+            QApplication::sendEvent(target, &e);
+        };
         send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
         for (int k : keys) {
             const QString digit = k <= Qt::Key_9 ? QString(QChar(k)) : QString();
@@ -347,10 +397,18 @@ void TestGuiEditor::altKeypadInInputLine()
         }
         send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     };
-    altEntry({ Qt::Key_0, Qt::Key_1, Qt::Key_9, Qt::Key_7 });
+    // In the grid (list mode) the character is typed when Alt is released.
+    altEntry(f.grid(0), { Qt::Key_0, Qt::Key_2, Qt::Key_3, Qt::Key_3 });
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("é"));
+    QVERIFY(AppState.editor.changed);
+
+    AppState.editor.changed = false;
+    f.key(f.grid(0), Qt::Key_F2);
+    InputLine *input = f.page->TXTInput[0];
+    altEntry(input, { Qt::Key_0, Qt::Key_1, Qt::Key_9, Qt::Key_7 });
     // Without NumLock the keypad reports Insert, End, ... : the same digits.
-    altEntry({ Qt::Key_Insert, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Up });
-    QCOMPARE(input->toPlainText(), QStringLiteral("ÅŠ"));
+    altEntry(input, { Qt::Key_Insert, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Up });
+    QCOMPARE(input->toPlainText(), QStringLiteral("éÅŠ"));
     QVERIFY(AppState.editor.changed);
     WENDREL_VERIFY_CLEAN(f.env);
 }
@@ -469,6 +527,15 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>house<;>")), qPrintable(text));
     QVERIFY(!AppState.editor.changed);
     QCOMPARE(AppState.loadPurpose, 0);
+    // Into the same file again, now that it exists: the user decides about its progress.
+    f.type(0, QStringLiteral("s"));
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
+                                 MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
+    f.main.CMDAction[1]->click();
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Überschreiben bestätigen"));
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text).ok);
+    QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>houses<;>")), qPrintable(text));
 
     // "&Laden..." opens the lesson manager; choosing the unit fills the grids again.
     f.newUnit();
@@ -479,7 +546,7 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     });
     f.main.CMDAction[2]->click();
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
-    QCOMPARE(f.cell(0, 1, 2), QStringLiteral("house"));
+    QCOMPARE(f.cell(0, 1, 2), QStringLiteral("houses"));
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Haus.wdu"));
     QCOMPARE(AppState.loadPurpose, 0);
     WENDREL_VERIFY_CLEAN(f.env);

@@ -79,6 +79,7 @@ private slots:
     void startsEmpty();
     void modeButtonsAndPictures_data();
     void modeButtonsAndPictures();
+    void sideButtonsFromTheKeyboard();
     void sameModeAgainEmptiesEditorPath();
     void leavingSettingsTakesTheBoxes();
     void leavingStudyPagesForgetsUnits();
@@ -140,6 +141,28 @@ void TestGuiMainWindow::modeButtonsAndPictures()
     }
     if (mode == 6)
         QCOMPARE(f.main.infoPage()->lblInfo[1]->text(), QStringLiteral("Version ") + AppInfo.version);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::sideButtonsFromTheKeyboard()
+{
+    MainFixture f;
+    f.main.show();
+    f.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    // Tab reaches the side buttons; Space and Enter press them.
+    f.main.setFocus();
+    QTest::keyClick(&f.main, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.main.imgButton[1]);
+    QTest::keyClick(f.main.imgButton[1], Qt::Key_Space);
+    QCOMPARE(AppState.mode, 1);
+    QCOMPARE(f.visiblePage(), 0);
+    // The button of the current mode cannot be pressed again: the focus moved on.
+    QVERIFY(!f.main.imgButton[1]->isEnabled());
+    QWidget *next = QApplication::focusWidget();
+    QCOMPARE(next, f.main.imgButton[2]);
+    QTest::keyClick(next, Qt::Key_Return);
+    QCOMPARE(AppState.mode, 2);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
