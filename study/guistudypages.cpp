@@ -370,8 +370,13 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     addCommand(7, Page_Button(unit, QStringLiteral("&Hinzu..."), 12, 93, 85, 23));
     QPushButton *remove = addCommand(19, Page_Button(unit, QStringLiteral("&Entfernen"), 104, 93, 85, 23));
     remove->setEnabled(false);
-    connect(lstListFiles[0], &QListWidget::itemClicked, this,
-            [this, remove] { remove->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
+    // A unit of the list is chosen by a click or by the keyboard alike.
+    const auto listClick = [this, remove] { remove->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); };
+    connect(lstListFiles[0], &QListWidget::itemClicked, this, listClick);
+    connect(lstListFiles[0], &QListWidget::itemSelectionChanged, this, [this, listClick] {
+        if (!lstListFiles[0]->selectedItems().isEmpty())
+            listClick();
+    });
 
     auto dir = Page_OptionFrame(this, QStringLiteral("Abfragerichtung (Ausgabe --> Eingabe)"), 8, 152, 57,
                                 { kMotherToForeign, kForeignToMother });

@@ -73,6 +73,7 @@ private slots:
     void learningPageDependencies();
     void settingsFromTheTestPage();
     void startRunsAndFreesMainWindow();
+    void removeChosenUnits();
     void startWithDeletedUnit();
     void saveChooseAndChangeSet();
     void saveOverExistingAsksOnce();
@@ -172,6 +173,46 @@ void TestGuiStudyPages::startRunsAndFreesMainWindow()
     QVERIFY(f.main.isEnabled());
     QCOMPARE(AppState.loadPurpose, 0);
     QCOMPARE(AppState.study.UnitPath, QStringLiteral("Anna/Englisch/A.wdu"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyPages::removeChosenUnits()
+{
+    PageFixture<TestPage> f(3);
+    const QString a = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    const QString b = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    TestUnits = { TestUnit { a, false }, TestUnit { b, false }, TestUnit { a, false } };
+    f.page->Settings_ShowSelectedUnit();
+    QListWidget *list = f.page->lstListFiles[0];
+    QPushButton *remove = f.page->commands().at(19);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(!remove->isEnabled());
+
+    // The second unit, chosen with the arrow keys, leaves; the later one moves up.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(remove->isEnabled());
+    f.page->runCommand(19);
+    QCOMPARE(TestUnits.size(), size_t(2));
+    QCOMPARE(TestUnits[1].Path, a);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!remove->isEnabled());
+
+    // Clicks remove the rest; the empty list shows its placeholder and "S&tart" is off.
+    for (int left = 1; left >= 0; --left) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QVERIFY(remove->isEnabled());
+        f.page->runCommand(19);
+        QCOMPARE(TestUnits_IsEmpty(), left == 0);
+        QCOMPARE(list->count(), 1);
+    }
+    QCOMPARE(list->item(0)->text(), QStringLiteral("<keine ausgewählt>"));
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!f.page->commands().at(6)->isEnabled());
+    // A click on the placeholder enables nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(!remove->isEnabled());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -276,9 +317,12 @@ void TestGuiStudyPages::manageDeletesAndKeepsSelection()
     bool nameBoxOff = false;
     whenModal<frmOptionHandler>(&f.main, [&](frmOptionHandler *w) {
         nameBoxOff = !w->txtFileName->isEnabled() && w->windowTitle() == QStringLiteral("Optionssätze verwalten");
-        QListWidgetItem *b = w->lstOptionFiles->findItems(QStringLiteral("b"), Qt::MatchExactly).first();
-        w->lstOptionFiles->setCurrentItem(b);
-        emit w->lstOptionFiles->itemClicked(b);
+        // Chosen with the keyboard: End selects the last set.
+        QVERIFY(!w->cmdAction[1]->isEnabled());
+        w->lstOptionFiles->setFocus();
+        QTest::keyClick(w->lstOptionFiles, Qt::Key_End);
+        QCOMPARE(w->txtFileName->text(), QStringLiteral("b"));
+        QVERIFY(w->cmdAction[1]->isEnabled());
         QVERIFY(!w->cmdAction[0]->isEnabled());
         w->cmdAction[1]->click();
         QCOMPARE(w->lstOptionFiles->count(), 1);
