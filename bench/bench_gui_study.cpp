@@ -14,6 +14,7 @@
 #include "study/studyprep.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,7 +68,7 @@ double startToFirstQuestion(TestPage &page)
         w->repaint();
         ms = double(t.nsecsElapsed()) / 1e6;
         poll.stop();
-        w->reject();
+        w->close();
     });
     poll.start();
     t.start();
