@@ -5,6 +5,7 @@
 #include "studyguifixture.h"
 
 #include "optionsets/frmoptionhandler.h"
+#include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/guistudypages.h"
 
@@ -72,6 +73,7 @@ private slots:
     void testPageDependencies();
     void learningPageDependencies();
     void settingsFromTheTestPage();
+    void startRunsAndFreesMainWindow_data();
     void startRunsAndFreesMainWindow();
     void removeChosenUnits();
     void startWithDeletedUnit();
@@ -152,8 +154,17 @@ void TestGuiStudyPages::settingsFromTheTestPage()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
+void TestGuiStudyPages::startRunsAndFreesMainWindow_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addRow("Escape") << 0;
+    QTest::addRow("closed by the window manager") << 1;
+    QTest::addRow("answered, review closed") << 2;
+}
+
 void TestGuiStudyPages::startRunsAndFreesMainWindow()
 {
+    QFETCH(int, end);
     PageFixture<TestPage> f(3);
     const QString unit = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
     TestUnits = { TestUnit { unit, false } };
@@ -161,14 +172,28 @@ void TestGuiStudyPages::startRunsAndFreesMainWindow()
     QPushButton *start = f.page->commands().at(6);
     QVERIFY(start->isEnabled());
     bool mainWasDisabled = false;
+    bool disabledDuringReview = false;
     QString question;
     whenModal<frmStudyMain>(&f.main, [&](frmStudyMain *w) {
         mainWasDisabled = !f.main.isEnabled();
         question = w->LBLCard[0]->text();
-        QTest::keyClick(w, Qt::Key_Escape);
+        if (end == 0) {
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else if (end == 1) {
+            w->close();
+        } else {
+            whenModal<frmResult>(&f.main, [&](frmResult *r) {
+                disabledDuringReview = !f.main.isEnabled();
+                r->cmdAction->click();
+            });
+            QTest::keyClicks(w->TXTTrans, QStringLiteral("go"));
+            QTest::keyClick(w->TXTTrans, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Return);
+        }
     });
     f.page->runCommand(6);
     QVERIFY(mainWasDisabled);
+    QCOMPARE(disabledDuringReview, end == 2);
     QCOMPARE(question, QStringLiteral("gehen"));
     QVERIFY(f.main.isEnabled());
     QCOMPARE(AppState.loadPurpose, 0);

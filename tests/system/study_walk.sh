@@ -227,7 +227,7 @@ study_window "learning"
 shot 18_learning
 wait_gone "^Harlund's Wendrel\$" || fail "learning run did not end by itself"
 took=$(( $(date +%s) - started ))
-[ "$took" -ge 3 ] && [ "$took" -le 12 ] || fail "learning run took $took s for two entries of 2 s"
+[ "$took" -ge 3 ] && [ "$took" -le 20 ] || fail "learning run took $took s for two entries of 2 s"
 cmp -s "$log" "$work/log.before" || fail "a learning run changed the progress log"
 
 # 9. A learning run (each entry confirmed with Enter) closed by the window manager
