@@ -29,7 +29,10 @@ const QString kSubItemsFollow = QStringLiteral("Nebenvokabeln immer folgend auf 
 const QString kCustomSet = QStringLiteral("<Benutzerdefiniert>");
 const QString kStandardSet = QStringLiteral("<Standard>");
 
-// Keeps the main window disabled for the span of a run, however the run ends.
+// Keeps the main window disabled for the span of a run, however the run ends. Afterwards
+// it takes the focus back itself: the window manager tried to hand it over while the study
+// window closed, when the main window was still disabled and turned it down, so without
+// this the keyboard would reach no window until the user clicked one.
 class MainWindowDisabled {
 public:
     explicit MainWindowDisabled(QWidget *w)
@@ -37,7 +40,11 @@ public:
     {
         m_w->setEnabled(false);
     }
-    ~MainWindowDisabled() { m_w->setEnabled(true); }
+    ~MainWindowDisabled()
+    {
+        m_w->setEnabled(true);
+        m_w->activateWindow();
+    }
     MainWindowDisabled(const MainWindowDisabled &) = delete;
     MainWindowDisabled &operator=(const MainWindowDisabled &) = delete;
 

@@ -196,6 +196,8 @@ void TestGuiStudyPages::startRunsAndFreesMainWindow()
     QCOMPARE(disabledDuringReview, end == 2);
     QCOMPARE(question, QStringLiteral("gehen"));
     QVERIFY(f.main.isEnabled());
+    // The main window has the keyboard again without a click.
+    QTRY_COMPARE(QApplication::activeWindow(), &f.main);
     QCOMPARE(AppState.loadPurpose, 0);
     QCOMPARE(AppState.study.UnitPath, QStringLiteral("Anna/Englisch/A.wdu"));
     WENDREL_VERIFY_CLEAN(f.env);

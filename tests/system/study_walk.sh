@@ -46,9 +46,14 @@ page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sl
 # (232, 28) on it.
 sx=$(( (1280 - 792) / 2 )) sy=$(( (1024 - 488) / 2 ))
 study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.4; }
-# Types into the study window and presses Enter.
-say() { xdotool windowactivate --sync "$study" type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
-press() { xdotool windowactivate --sync "$study" key "$@"; sleep 0.4; }
+# Types and presses Enter, and presses keys, as a user would: into whatever has the focus,
+# so the study window must have it after each of its own steps (a review closed, the next
+# unit started).
+say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
+press() { xdotool key "$@"; sleep 0.4; }
+# After a dialog or the study window has closed, the main window takes the focus back by
+# itself (a user waits for that before typing).
+main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
 open_manager() {
     xdotool windowactivate --sync "$main" key "$1"
     manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened by $1"
@@ -58,6 +63,7 @@ open_manager() {
 choose() {
     xdotool windowactivate --sync "$manager" key --delay 80 "$1" Return
     wait_gone "^Lektionen verwalten$" || fail "manager still open after choosing $1"
+    main_active "after choosing $1"
 }
 
 # 1. A new account, then the end of use; the units and a progress history are put into
@@ -125,7 +131,7 @@ xdotool key End Return
 sleep 0.5
 
 # 4. "S&tart": the notes of Verben first, then six entries in the unit's order.
-xdotool windowactivate --sync "$main" key alt+t
+xdotool key alt+t
 study_window "test"
 shot 04_notes
 press Return                          # "&Starten"
@@ -177,7 +183,7 @@ lines "v1.00" "i0;$today;4;$today" "i1;Verben und mehr" "i2;Seite 12#Bitte sorgf
     "1<;>M<;>brave, bold<;>tapfer, mutig<;><;>" "2<;>M<;>house<;>Haus<;><;>" "3<;>M<;>dog<;>Hund<;><;>" \
     "4<;>M<;>tree<;>Baum<;><;>" >"$work/expected.wd1"
 [ ! -f "$me/Verben.wd1" ] || fail "file of unknown entries written before the review closed"
-xdotool windowactivate --sync "$review" key Return
+xdotool key Return
 wait_gone "^Abschlussbesprechung$" || fail "review of Verben stayed"
 same "$me/Verben.wd1" <"$work/expected.wd1"
 sleep 0.5
@@ -187,9 +193,10 @@ say "blue"
 press Return
 review=$(wait_window "^Abschlussbesprechung$") || fail "no review of Farben"
 shot 15_review_farben
-xdotool windowactivate --sync "$review" key Return
+xdotool key Return
 wait_gone "^Abschlussbesprechung$" || fail "review of Farben stayed"
 wait_gone "^Harlund's Wendrel\$" || fail "study window stayed after the last review"
+main_active "after the test"
 farben "$today" | same "$me/Farben.wdu"
 [ ! -f "$me/Farben.wd1" ] || fail "file of unknown entries kept after an all-right test"
 head -n 1 "$log" | cmp -s - <(printf 'v1.00\r\n') || fail "log version line"
@@ -199,7 +206,7 @@ printf 'v1.00\n[Unit:Clara\\Verben.wdu]\n#33,NOW\n#50,01.10.24 10:00\n#40,28.09.
 [ "$(grep -c $'\r$' "$log")" = 8 ] || fail "progress log lines without CR LF"
 
 # 7. The main window is usable again: "&Verwalten..." deletes the option set.
-xdotool windowactivate --sync "$main" key alt+v
+xdotool key alt+v
 handler=$(wait_window "^Optionssätze verwalten$") || fail "main window not usable after the test"
 shot 16_optionset_manage
 xdotool windowactivate --sync "$handler" key space
@@ -221,11 +228,12 @@ page_click 368 69                     # "automatisch (Zeitlimit)"
 page_click 480 95                     # its slider, then Home (2 s)
 xdotool key Home
 sleep 0.3
-xdotool windowactivate --sync "$main" key alt+t
+xdotool key alt+t
 started=$(date +%s)
 study_window "learning"
 shot 18_learning
 wait_gone "^Harlund's Wendrel\$" || fail "learning run did not end by itself"
+main_active "after the learning run"
 took=$(( $(date +%s) - started ))
 [ "$took" -ge 3 ] && [ "$took" -le 20 ] || fail "learning run took $took s for two entries of 2 s"
 cmp -s "$log" "$work/log.before" || fail "a learning run changed the progress log"
@@ -233,10 +241,11 @@ cmp -s "$log" "$work/log.before" || fail "a learning run changed the progress lo
 # 9. A learning run (each entry confirmed with Enter) closed by the window manager
 # (Alt+F4): the main window is usable.
 page_click 368 51                     # "jede Vokabel mit "Enter" bestätigen"
-xdotool windowactivate --sync "$main" key alt+t
+xdotool key alt+t
 study_window "second learning"
 press alt+F4
 wait_gone "^Harlund's Wendrel\$" || fail "Alt+F4 did not close the learning run"
+main_active "after Alt+F4 on the learning run"
 open_manager alt+l
 xdotool windowactivate --sync "$manager" key Escape
 wait_gone "^Lektionen verwalten$" || fail "manager stayed"
@@ -246,12 +255,13 @@ wait_gone "^Lektionen verwalten$" || fail "manager stayed"
 side 144
 open_manager alt+h
 choose v
-xdotool windowactivate --sync "$main" key alt+t
+xdotool key alt+t
 study_window "test closed by the window manager"
 press Return
 say "wrong"
 press alt+F4
 wait_gone "^Harlund's Wendrel\$" || fail "Alt+F4 did not close the test"
+main_active "after Alt+F4 on the test"
 cmp -s "$log" "$work/log.before" || fail "a test closed by the window manager changed the log"
 same "$me/Verben.wd1" <"$work/expected.wd1"
 verben "$today" | same "$me/Verben.wdu"
