@@ -33,6 +33,73 @@ const Accent kCedilla { "cC", u"çÇ" };
 const Accent kCrossedD { "dD", u"ðÐ" };
 const Accent kSlash { "oO", u"øØ" };
 
+// By index, as the buttons are numbered.
+const SpecialCharKey kKeys[SpecialChar_KeyCount] = {
+    { 192, 60, 60, "Umschalt + `, A" },
+    { 193, 420, 60, "´, A" },
+    { 194, 780, 60, "^, A" },
+    { 195, 1140, 60, "Strg + Alt + ~, A" },
+    { 197, 1500, 60, "Alt + 0197" },
+    { 198, 1860, 60, "Strg + Alt +  &, A" },
+    { 200, 2700, 60, "Umschalt + `, E" },
+    { 224, 60, 420, "Umschalt + `, a" },
+    { 225, 420, 420, "´, a" },
+    { 226, 780, 420, "^, a" },
+    { 227, 1140, 420, "Strg + Alt + ~, a" },
+    { 229, 1500, 420, "Alt + 0229" },
+    { 230, 1860, 420, "Strg + Alt +  &,  a" },
+    { 201, 3060, 60, "´, E" },
+    { 202, 3420, 60, "^, E" },
+    { 203, 3780, 60, "Strg + Alt + :, E" },
+    { 204, 4200, 60, "Umschalt + `, I" },
+    { 205, 4560, 60, "´, I" },
+    { 232, 2700, 420, "Umschalt + `, e" },
+    { 233, 3060, 420, "´, e" },
+    { 234, 3420, 420, "^, e" },
+    { 235, 3780, 420, "Strg + Alt + :, e" },
+    { 206, 4920, 60, "^, I" },
+    { 207, 5280, 60, "Strg + Alt + :, I" },
+    { 236, 4200, 420, "Umschalt + `, i" },
+    { 237, 4560, 420, "´, i" },
+    { 238, 4920, 420, "^, i" },
+    { 239, 5280, 420, "Strg + Alt + :, i" },
+    { 199, 2280, 60, "Strg + , [Komma], C" },
+    { 231, 2280, 420, "Strg + , [Komma], c" },
+    { 209, 5700, 60, "Strg + Alt + ~, N" },
+    { 241, 5700, 420, "Strg + Alt + ~, n" },
+    { 210, 60, 840, "Umschalt + `, O" },
+    { 211, 420, 840, "´, O" },
+    { 212, 780, 840, "^, O" },
+    { 213, 1140, 840, "Strg + Alt + ~, O" },
+    { 216, 1500, 840, "Strg + Umschalt + /, O" },
+    { 217, 2700, 840, "Umschalt + `, U" },
+    { 242, 60, 1200, "Umschalt + `, o" },
+    { 243, 420, 1200, "´, o" },
+    { 244, 780, 1200, "^, o" },
+    { 245, 1140, 1200, "Strg + Alt + ~, o" },
+    { 248, 1500, 1200, "Strg + Umschalt + /, o" },
+    { 218, 3060, 840, "´, U" },
+    { 219, 3420, 840, "^, U" },
+    { 249, 2700, 1200, "Umschalt + `, u" },
+    { 250, 3060, 1200, "´, u" },
+    { 251, 3420, 1200, "^, u" },
+    { 221, 3840, 840, "´, Y" },
+    { 253, 3840, 1200, "´, y" },
+    { 255, 4200, 1200, "Strg + Alt + :, y" },
+    { 222, 5400, 840, "Alt + 0222" },
+    { 161, 5040, 1200, "Strg + Alt + Umschalt + !" },
+    { 191, 5040, 840, "Strg + Alt + Umschalt + ?" },
+    { 140, 1860, 840, "Strg + Alt +  &, O" },
+    { 156, 1860, 1200, "Strg + Alt +  &, o" },
+    { 159, 4200, 840, "Strg + Alt + :, Y" },
+    { 138, 2280, 840, "Alt + 0138" },
+    { 154, 2280, 1200, "Alt + 0154" },
+    { 240, 4620, 1200, "Strg + Alt + `, d" },
+    { 208, 4620, 840, "Strg + Alt + `, D" },
+    { 254, 5400, 1200, "Alt + 0254" },
+};
+
+
 } // namespace
 
 int Cp1252_Code(QChar c)
@@ -207,4 +274,32 @@ int AltNumpadEntry::altReleased()
     const bool complete = m_running && m_digits == 4 && m_value >= 1 && m_value <= 255;
     m_running = false;
     return complete ? m_value : 0;
+}
+
+const SpecialCharKey &SpecialChar_Key(int index)
+{
+    return kKeys[qBound(0, index, SpecialChar_KeyCount - 1)];
+}
+
+QChar SpecialChar_KeyChar(int index)
+{
+    return Cp1252_Char(SpecialChar_Key(index).code);
+}
+
+QString SpecialChar_KeyTip(int index)
+{
+    return QString::fromUtf8(SpecialChar_Key(index).tip);
+}
+
+SpecialCharCell SpecialChar_PanelCell(int index)
+{
+    const SpecialCharKey &key = SpecialChar_Key(index);
+    // The button's column on the palette: how many buttons of its row stand left of it.
+    int column = 0;
+    for (int i = 0; i < SpecialChar_KeyCount; ++i) {
+        if (kKeys[i].top == key.top && kKeys[i].left < key.left)
+            ++column;
+    }
+    const int paletteRow = key.top == 60 ? 0 : key.top == 420 ? 1 : key.top == 840 ? 2 : 3;
+    return SpecialCharCell { (paletteRow / 2) * 4 + (column / 8) * 2 + paletteRow % 2, column % 8 };
 }

@@ -28,6 +28,28 @@ bool Cp1252_Fits(const QString &text);
 // character had to be replaced or dropped.
 QString Cp1252_Fit(const QString &text, bool *lost = nullptr);
 
+// The 62 characters of the special-character palette (and of the study window's panel),
+// by button index: the Windows-1252 code, the button's place on the palette (left, top in
+// twips) and the tool tip that tells how to type the character.
+struct SpecialCharKey {
+    int code;
+    int left;
+    int top;
+    const char *tip;
+};
+constexpr int SpecialChar_KeyCount = 62;
+const SpecialCharKey &SpecialChar_Key(int index);
+QChar SpecialChar_KeyChar(int index);
+QString SpecialChar_KeyTip(int index);
+// The study window's panel is narrower than the palette: each of the palette's four rows
+// folds into two rows of at most eight buttons, and a row of capitals stays above its row
+// of small letters (À over à), so the panel has eight rows of eight columns.
+struct SpecialCharCell {
+    int row;
+    int column;
+};
+SpecialCharCell SpecialChar_PanelCell(int index);
+
 struct DeadKeyStep {
     int state = 0;
     int typed = 0; // a character the key combination types by itself (161 or 191), else 0

@@ -17,10 +17,6 @@ class FRMKeys : public QWidget {
 public:
     explicit FRMKeys(QWidget *mainWindow);
 
-    // The character of button `index` (0..61) and its tool tip.
-    static QChar keyChar(int index);
-    static QString keyTip(int index);
-
     std::array<QPushButton *, 62> cmdKeys {};
     // Set by the editor: a button was clicked; the palette is being activated (return
     // false to close it); the palette closed.

@@ -49,10 +49,15 @@ frmOptionHandler::frmOptionHandler(Mode mode, OptionSetKind kind, const QByteArr
 
     connect(txtFileName, &QLineEdit::textChanged, this,
             [this](const QString &text) { cmdAction[0]->setEnabled(!text.isEmpty()); });
+    // A set is chosen by a click or by the keyboard (arrow keys, Space) alike.
     connect(lstOptionFiles, &QListWidget::itemClicked, this, [this] { lstOptionFiles_Click(); });
+    connect(lstOptionFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstOptionFiles->selectedItems().isEmpty())
+            lstOptionFiles_Click();
+    });
     connect(cmdAction[0], &QPushButton::clicked, this, [this] { OptionFile_Save(); });
     connect(cmdAction[1], &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem *item = lstOptionFiles->currentItem())
+        if (QListWidgetItem *item = chosenItem())
             OptionFile_Delete(item->text(), true);
     });
     connect(cmdAction[2], &QPushButton::clicked, this, &QDialog::reject);
@@ -68,9 +73,16 @@ void frmOptionHandler::Files_LoadToList()
     lstOptionFiles->addItems(OptionSet_Names(m_kind));
 }
 
+QListWidgetItem *frmOptionHandler::chosenItem() const
+{
+    // The selection moves before the current item does when a key chooses a set.
+    const QList<QListWidgetItem *> selected = lstOptionFiles->selectedItems();
+    return selected.isEmpty() ? lstOptionFiles->currentItem() : selected.first();
+}
+
 void frmOptionHandler::lstOptionFiles_Click()
 {
-    QListWidgetItem *item = lstOptionFiles->currentItem();
+    QListWidgetItem *item = chosenItem();
     if (!item)
         return;
     txtFileName->setText(item->text());

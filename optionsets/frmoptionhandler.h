@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 class frmOptionHandler : public QDialog {
@@ -38,6 +39,8 @@ public:
 
 private:
     void lstOptionFiles_Click();
+    // The set chosen in the list: the selected one, else the current one.
+    QListWidgetItem *chosenItem() const;
 
     Mode m_mode;
     OptionSetKind m_kind;

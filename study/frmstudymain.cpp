@@ -8,6 +8,7 @@
 #include "base/keys.h"
 #include "base/prompter.h"
 #include "base/records.h"
+#include "base/specialchars.h"
 #include "lessonfiles/unitfile.h"
 #include "study/frmresult.h"
 #include "study/gaugebarwidget.h"
@@ -184,9 +185,25 @@ frmStudyMain::frmStudyMain(QWidget *parent)
     picKeys = new QWidget(picBackground);
     picKeys->setObjectName(QStringLiteral("picKeys"));
     placeTwips(picKeys, 360, 420, 3075, 3615);
+    picKeys->setStyleSheet(QStringLiteral("#picKeys { background: black; }"));
+    picKeys->setAttribute(Qt::WA_StyledBackground);
     picKeys->hide();
-    // The panel's 62 character buttons come from the editor's table of special
-    // characters, with the answer box's input filter (see TXTTrans above).
+    // The palette's characters with their tool tips, eight to a row; a click types the
+    // character into the answer box, which keeps the focus.
+    QFont keyFont = fontOf(QStringLiteral("Arial"), 9, true);
+    for (int i = 0; i < SpecialChar_KeyCount; ++i) {
+        const SpecialCharCell cell = SpecialChar_PanelCell(i);
+        const QString c(SpecialChar_KeyChar(i));
+        auto *b = new QPushButton(c, picKeys);
+        placeTwips(b, 37 + 375 * cell.column, 75 + 435 * cell.row, 375, 375);
+        b->setFont(keyFont);
+        b->setToolTip(SpecialChar_KeyTip(i));
+        b->setAccessibleName(c);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setObjectName(QStringLiteral("cmdKeys_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdKeys_Click(i); });
+        cmdKeys.push_back(b);
+    }
 
     // Gauges: time (2), progress (0), success (1), each under its label.
     const QFont gaugeLabelFont = fontOf(QStringLiteral("MS Sans Serif"), 8.25, true);

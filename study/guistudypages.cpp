@@ -29,7 +29,10 @@ const QString kSubItemsFollow = QStringLiteral("Nebenvokabeln immer folgend auf 
 const QString kCustomSet = QStringLiteral("<Benutzerdefiniert>");
 const QString kStandardSet = QStringLiteral("<Standard>");
 
-// Keeps the main window disabled for the span of a run, however the run ends.
+// Keeps the main window disabled for the span of a run, however the run ends. Afterwards
+// it takes the focus back itself: the window manager tried to hand it over while the study
+// window closed, when the main window was still disabled and turned it down, so without
+// this the keyboard would reach no window until the user clicked one.
 class MainWindowDisabled {
 public:
     explicit MainWindowDisabled(QWidget *w)
@@ -37,7 +40,11 @@ public:
     {
         m_w->setEnabled(false);
     }
-    ~MainWindowDisabled() { m_w->setEnabled(true); }
+    ~MainWindowDisabled()
+    {
+        m_w->setEnabled(true);
+        m_w->activateWindow();
+    }
     MainWindowDisabled(const MainWindowDisabled &) = delete;
     MainWindowDisabled &operator=(const MainWindowDisabled &) = delete;
 
@@ -370,8 +377,13 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     addCommand(7, Page_Button(unit, QStringLiteral("&Hinzu..."), 12, 93, 85, 23));
     QPushButton *remove = addCommand(19, Page_Button(unit, QStringLiteral("&Entfernen"), 104, 93, 85, 23));
     remove->setEnabled(false);
-    connect(lstListFiles[0], &QListWidget::itemClicked, this,
-            [this, remove] { remove->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); });
+    // A unit of the list is chosen by a click or by the keyboard alike.
+    const auto listClick = [this, remove] { remove->setEnabled(lstListFiles[0]->count() > 0 && !TestUnits_IsEmpty()); };
+    connect(lstListFiles[0], &QListWidget::itemClicked, this, listClick);
+    connect(lstListFiles[0], &QListWidget::itemSelectionChanged, this, [this, listClick] {
+        if (!lstListFiles[0]->selectedItems().isEmpty())
+            listClick();
+    });
 
     auto dir = Page_OptionFrame(this, QStringLiteral("Abfragerichtung (Ausgabe --> Eingabe)"), 8, 152, 57,
                                 { kMotherToForeign, kForeignToMother });

@@ -123,6 +123,7 @@ void studyScreens(QWidget *main, const QString &out)
     QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/Englisch"));
     UnitProps props;
     props.Description = QStringLiteral("Verben");
+    props.Intro = QStringLiteral("Unregelmäßige Verben aus Kapitel 3.\nAchten Sie auf die Vergangenheitsformen.");
     props.Created = QStringLiteral("01.07.2002");
     props.LastTest = QStringLiteral("00.00.0000");
     const QString unit = AppInfo.usersDir + QStringLiteral("/Anna/Englisch/Verben.wdu");
@@ -157,6 +158,8 @@ void studyScreens(QWidget *main, const QString &out)
     w.show();
     w.GUI_Initialize();
     w.Study_Start();
+    save(&w, out, QStringLiteral("study_0_notes"));
+    w.cmdStart_Click();
     w.TimerStudy->stop();
     save(&w, out, QStringLiteral("study_1_question"));
     answer(w, QStringLiteral("go"));
@@ -173,6 +176,11 @@ void studyScreens(QWidget *main, const QString &out)
     w.TimerStudy->stop();
     key(w.TXTTrans, Qt::Key_F1);
     save(&w, out, QStringLiteral("study_5_hint"));
+    key(w.TXTTrans, Qt::Key_F2);
+    w.TXTTrans->setText(QStringLiteral("d"));
+    w.cmdKeys[49]->click();
+    save(&w, out, QStringLiteral("study_5_panel"));
+    key(w.TXTTrans, Qt::Key_F2);
     answer(w, QStringLiteral("dog"));
     key(&w, Qt::Key_Return);
     w.TimerStudy->setInterval(1);

@@ -20,6 +20,8 @@ private slots:
     void fit();
     void altNumpad_data();
     void altNumpad();
+    void panelCells_data();
+    void panelCells();
 };
 
 void TestSpecialChars::check_data()
@@ -225,6 +227,35 @@ void TestSpecialChars::altNumpad()
         entry.cancel();
     QCOMPARE(entry.altReleased(), code);
     QCOMPARE(entry.altReleased(), 0); // one character per entry
+}
+
+void TestSpecialChars::panelCells_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addRow("À first") << 0 << QStringLiteral("À") << 0 << 0;
+    QTest::addRow("à under À") << 7 << QStringLiteral("à") << 1 << 0;
+    QTest::addRow("È ends the first row") << 6 << QStringLiteral("È") << 0 << 7;
+    QTest::addRow("É starts the third row") << 13 << QStringLiteral("É") << 2 << 0;
+    QTest::addRow("ñ under Ñ") << 31 << QStringLiteral("ñ") << 3 << 7;
+    QTest::addRow("Ò starts the second half") << 32 << QStringLiteral("Ò") << 4 << 0;
+    QTest::addRow("¿ in the seventh row") << 53 << QStringLiteral("¿") << 6 << 5;
+    QTest::addRow("¡ under ¿") << 52 << QStringLiteral("¡") << 7 << 5;
+    QTest::addRow("þ last") << 61 << QStringLiteral("þ") << 7 << 6;
+}
+
+void TestSpecialChars::panelCells()
+{
+    QFETCH(int, index);
+    QFETCH(QString, character);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QCOMPARE(QString(SpecialChar_KeyChar(index)), character);
+    const SpecialCharCell cell = SpecialChar_PanelCell(index);
+    QCOMPARE(cell.row, row);
+    QCOMPARE(cell.column, column);
 }
 
 QTEST_GUILESS_MAIN(TestSpecialChars)

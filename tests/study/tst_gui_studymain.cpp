@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -99,6 +101,7 @@ private slots:
     void notesComeFirst();
     void questionRemarkFlashes();
     void f2KeepsPanelOnForLaterEntries();
+    void panelButtonsTypeIntoAnswer();
     void emptyUnitEndsRun();
     void secondUnitRunsInSameWindow();
     void deletedSecondUnitEndsTest();
@@ -419,6 +422,51 @@ void TestGuiStudyMain::f2KeepsPanelOnForLaterEntries()
     QTest::keyClick(r.w.TXTTrans, Qt::Key_F2);
     QVERIFY(!r.w.picKeys->isVisible());
     QVERIFY(!r.w.keysTableIsLoaded());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::panelButtonsTypeIntoAnswer()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("K"),
+                                       { Fx::voc(QStringLiteral("España"), QStringLiteral("Spanien")),
+                                         Fx::voc(QStringLiteral("Œuvre"), QStringLiteral("Werk")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_F2);
+    // The palette's 62 characters, each on a button of its own inside the panel.
+    QCOMPARE(int(r.w.cmdKeys.size()), 62);
+    QSet<QString> captions;
+    QRegion taken;
+    for (QPushButton *b : r.w.cmdKeys) {
+        QVERIFY2(r.w.picKeys->rect().contains(b->geometry()), qPrintable(b->text()));
+        QVERIFY2(!taken.intersects(b->geometry()), qPrintable(b->text()));
+        taken += b->geometry();
+        captions.insert(b->text());
+        QCOMPARE(b->accessibleName(), b->text());
+    }
+    QCOMPARE(captions.size(), 62);
+    QCOMPARE(r.w.cmdKeys[31]->text(), QStringLiteral("ñ"));
+    QCOMPARE(r.w.cmdKeys[31]->toolTip(), QStringLiteral("Strg + Alt + ~, n"));
+
+    // A click types at the cursor; the answer box keeps the focus for the next letters.
+    QTest::keyClicks(r.w.TXTTrans, QStringLiteral("Espa"));
+    QTest::mouseClick(r.w.cmdKeys[31], Qt::LeftButton);
+    QCOMPARE(r.w.focusWidget(), r.w.TXTTrans);
+    QTest::keyClicks(r.w.TXTTrans, QStringLiteral("a"));
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("España"));
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_Return);
+    QCOMPARE(r.status(), QStringLiteral("Absolut Richtig!\nWeiter mit <Enter>"));
+    // After the verdict the buttons type nothing.
+    r.w.cmdKeys[31]->click();
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("España"));
+
+    // A click replaces the selection.
+    r.key(Qt::Key_Return);
+    QTest::keyClicks(r.w.TXTTrans, QStringLiteral("Ouvre"));
+    r.w.TXTTrans->setSelection(0, 1);
+    QTest::mouseClick(r.w.cmdKeys[54], Qt::LeftButton);
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("Œuvre"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -5,6 +5,7 @@
 #include "studyguifixture.h"
 
 #include "optionsets/frmoptionhandler.h"
+#include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/guistudypages.h"
 
@@ -72,7 +73,9 @@ private slots:
     void testPageDependencies();
     void learningPageDependencies();
     void settingsFromTheTestPage();
+    void startRunsAndFreesMainWindow_data();
     void startRunsAndFreesMainWindow();
+    void removeChosenUnits();
     void startWithDeletedUnit();
     void saveChooseAndChangeSet();
     void saveOverExistingAsksOnce();
@@ -151,8 +154,17 @@ void TestGuiStudyPages::settingsFromTheTestPage()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
+void TestGuiStudyPages::startRunsAndFreesMainWindow_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::addRow("Escape") << 0;
+    QTest::addRow("closed by the window manager") << 1;
+    QTest::addRow("answered, review closed") << 2;
+}
+
 void TestGuiStudyPages::startRunsAndFreesMainWindow()
 {
+    QFETCH(int, end);
     PageFixture<TestPage> f(3);
     const QString unit = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
     TestUnits = { TestUnit { unit, false } };
@@ -160,18 +172,74 @@ void TestGuiStudyPages::startRunsAndFreesMainWindow()
     QPushButton *start = f.page->commands().at(6);
     QVERIFY(start->isEnabled());
     bool mainWasDisabled = false;
+    bool disabledDuringReview = false;
     QString question;
     whenModal<frmStudyMain>(&f.main, [&](frmStudyMain *w) {
         mainWasDisabled = !f.main.isEnabled();
         question = w->LBLCard[0]->text();
-        QTest::keyClick(w, Qt::Key_Escape);
+        if (end == 0) {
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else if (end == 1) {
+            w->close();
+        } else {
+            whenModal<frmResult>(&f.main, [&](frmResult *r) {
+                disabledDuringReview = !f.main.isEnabled();
+                r->cmdAction->click();
+            });
+            QTest::keyClicks(w->TXTTrans, QStringLiteral("go"));
+            QTest::keyClick(w->TXTTrans, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Return);
+        }
     });
     f.page->runCommand(6);
     QVERIFY(mainWasDisabled);
+    QCOMPARE(disabledDuringReview, end == 2);
     QCOMPARE(question, QStringLiteral("gehen"));
     QVERIFY(f.main.isEnabled());
+    // The main window has the keyboard again without a click.
+    QTRY_COMPARE(QApplication::activeWindow(), &f.main);
     QCOMPARE(AppState.loadPurpose, 0);
     QCOMPARE(AppState.study.UnitPath, QStringLiteral("Anna/Englisch/A.wdu"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyPages::removeChosenUnits()
+{
+    PageFixture<TestPage> f(3);
+    const QString a = Fx::writeUnit(QStringLiteral("A"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    const QString b = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) });
+    TestUnits = { TestUnit { a, false }, TestUnit { b, false }, TestUnit { a, false } };
+    f.page->Settings_ShowSelectedUnit();
+    QListWidget *list = f.page->lstListFiles[0];
+    QPushButton *remove = f.page->commands().at(19);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(!remove->isEnabled());
+
+    // The second unit, chosen with the arrow keys, leaves; the later one moves up.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(remove->isEnabled());
+    f.page->runCommand(19);
+    QCOMPARE(TestUnits.size(), size_t(2));
+    QCOMPARE(TestUnits[1].Path, a);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!remove->isEnabled());
+
+    // Clicks remove the rest; the empty list shows its placeholder and "S&tart" is off.
+    for (int left = 1; left >= 0; --left) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QVERIFY(remove->isEnabled());
+        f.page->runCommand(19);
+        QCOMPARE(TestUnits_IsEmpty(), left == 0);
+        QCOMPARE(list->count(), 1);
+    }
+    QCOMPARE(list->item(0)->text(), QStringLiteral("<keine ausgewählt>"));
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!f.page->commands().at(6)->isEnabled());
+    // A click on the placeholder enables nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(!remove->isEnabled());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -276,9 +344,12 @@ void TestGuiStudyPages::manageDeletesAndKeepsSelection()
     bool nameBoxOff = false;
     whenModal<frmOptionHandler>(&f.main, [&](frmOptionHandler *w) {
         nameBoxOff = !w->txtFileName->isEnabled() && w->windowTitle() == QStringLiteral("Optionssätze verwalten");
-        QListWidgetItem *b = w->lstOptionFiles->findItems(QStringLiteral("b"), Qt::MatchExactly).first();
-        w->lstOptionFiles->setCurrentItem(b);
-        emit w->lstOptionFiles->itemClicked(b);
+        // Chosen with the keyboard: End selects the last set.
+        QVERIFY(!w->cmdAction[1]->isEnabled());
+        w->lstOptionFiles->setFocus();
+        QTest::keyClick(w->lstOptionFiles, Qt::Key_End);
+        QCOMPARE(w->txtFileName->text(), QStringLiteral("b"));
+        QVERIFY(w->cmdAction[1]->isEnabled());
         QVERIFY(!w->cmdAction[0]->isEnabled());
         w->cmdAction[1]->click();
         QCOMPARE(w->lstOptionFiles->count(), 1);
