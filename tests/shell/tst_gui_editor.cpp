@@ -534,7 +534,7 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
     f.main.CMDAction[1]->click();
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Überschreiben bestätigen"));
-    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text).ok);
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text, kUnitMaxFileBytes).ok);
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Haus<;>houses<;>")), qPrintable(text));
 
     // "&Laden..." opens the lesson manager; choosing the unit fills the grids again.
