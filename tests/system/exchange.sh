@@ -81,7 +81,8 @@ sed -n 2p "$docs/Kopie.wdu" | grep -q "^\"i0;$today;5;00.00.0000\"" || fail "dat
 # 3. The copy imported again (no question: nothing changed) and saved into the user's folder.
 import_file
 xdotool windowactivate --sync "$main" key alt+s
-dialog "Lektionen verwalten" Tab
+# The name box has the focus with the proposed name selected.
+dialog "Lektionen verwalten" ctrl+a
 xdotool type --delay 30 "Verben"
 xdotool key Return
 wait_gone "^Lektionen verwalten$" || fail "lesson manager stayed after saving"
