@@ -31,14 +31,7 @@ to_user_folder() { xdotool mousemove --window "$coll" 251 389 click 1; }
 "$exe" >"$work/program.log" 2>&1 &
 program=$!
 main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-login=$(wait_window "^Anmeldung$") || fail "no login window"
-xdotool windowactivate --sync "$login" type --delay 30 "Clara"
-xdotool key Tab type --delay 30 "pw1"
-xdotool key Return
-confirm=$(wait_window "^Passwort bestätigen$") || fail "no confirmation window"
-xdotool windowactivate --sync "$confirm" type --delay 30 "pw1"
-xdotool key Return
-welcome=$(wait_window "^Lektionen aus der Datenbank importieren$") || fail "no welcome question"
+new_account "Clara" "pw1"
 xdotool windowactivate --sync "$welcome" key alt+j
 coll=$(wait_window "^Import aus Vokabeldatenbank$") || fail "the welcome question's Ja did not open the collection"
 xdotool windowactivate --sync "$coll"

@@ -71,18 +71,8 @@ choose() {
 "$exe" >"$work/program.log" 2>&1 &
 program=$!
 main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-login=$(wait_window "^Anmeldung$") || fail "no login window"
-xdotool windowactivate --sync "$login" type --delay 30 "Clara"
-xdotool key Tab type --delay 30 "pw1"
-xdotool key Return
-confirm=$(wait_window "^Passwort bestätigen$") || fail "no confirmation window"
-xdotool windowactivate --sync "$confirm" type --delay 30 "pw1"
-xdotool key Return
-welcome=$(wait_window "^Lektionen aus der Datenbank importieren$") || fail "no welcome question"
-xdotool windowactivate --sync "$welcome" key alt+n
-note=$(wait_window "^Harlund's Wendrel$") || fail "no note after the welcome question"
-xdotool windowactivate --sync "$note" key Return
-main=$(wait_window "^Clara - Harlund's Wendrel 0\.20$") || fail "no main window for Clara"
+new_account "Clara" "pw1"
+decline_collection "Clara"
 side 520
 login=$(wait_window "^Anmeldung$") || fail "no login window after the end of use"
 

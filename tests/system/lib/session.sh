@@ -73,3 +73,24 @@ wait_until() {
 px=$(( (1280 - 792) / 2 )) py=$(( (1024 - 592) / 2 ))
 side() { xdotool mousemove $((px + 16 + 27)) $((py + $1 + 27)) click 1; sleep 0.5; }
 userdata() { xdotool mousemove $((px + 440 + 57)) $((py + $1 + 11)) click 1; }
+
+# A new account made at the login window (name, password typed, the password confirmed);
+# the welcome question for new users is left open in $welcome.
+new_account() {
+    login=$(wait_window "^Anmeldung$") || fail "no login window"
+    xdotool windowactivate --sync "$login" type --delay 30 "$1"
+    xdotool key Tab type --delay 30 "$2"
+    xdotool key Return
+    confirm=$(wait_window "^Passwort bestätigen$") || fail "no confirmation window"
+    xdotool windowactivate --sync "$confirm" type --delay 30 "$2"
+    xdotool key Return
+    welcome=$(wait_window "^Lektionen aus der Datenbank importieren$") || fail "no welcome question"
+}
+# The welcome question answered No and its note closed; $main is the main window of the
+# account named.
+decline_collection() {
+    xdotool windowactivate --sync "$welcome" key alt+n
+    note=$(wait_window "^Harlund's Wendrel$") || fail "no note after the welcome question"
+    xdotool windowactivate --sync "$note" key Return
+    main=$(wait_window "^$1 - Harlund's Wendrel 0\\.20$") || fail "no main window for $1"
+}
