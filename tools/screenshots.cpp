@@ -290,7 +290,7 @@ int main(int argc, char *argv[])
         }
         AppState.editor.unitPath = QStringLiteral("Anna/Englisch/Verben.wdu");
         Editor_ArrayLoadToGUI();
-        EditorPage *editor = main.editorPage();
+        EditorPage *editor = Editor_Page();
         editor->FGList[0]->setCurrentCell({ 3, 1 });
         save(&main, out, QStringLiteral("editor_list_mode"));
         editor->Editor_ChangeMode(0);
