@@ -2,6 +2,7 @@
 
 #include "base/errorreport.h"
 #include "base/guipictures.h"
+#include "base/guipropertyboxes.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
@@ -13,7 +14,6 @@
 #include "lessonmanager/foldertree.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,14 +38,6 @@ constexpr int kDetailsHeight = 6375;
 
 const QString kNoDescription = QStringLiteral("[Keine Beschreibung verfügbar.]");
 const QString kNoNotes = QStringLiteral("[Kein Hinweis verfügbar.]");
-
-void clearClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    if (clipboard->supportsSelection())
-        clipboard->clear(QClipboard::Selection);
-}
 
 // Notes are kept with CR LF breaks; the box shows them with plain LF.
 QString notesForBox(const QString &notes)
@@ -271,23 +263,8 @@ void frmFileExchange::buildProperties()
     txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProperty1->setTabChangesFocus(true);
     lblProperty[1]->setBuddy(txtProperty1);
-    connect(txtProperty1, &QPlainTextEdit::textChanged, this, [this] {
-        if (txtProperty1->document()->characterCount() - 1 <= kExchangeNotesLimit)
-            return;
-        QTextCursor c = txtProperty1->textCursor();
-        c.setPosition(kExchangeNotesLimit);
-        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    });
 
-    // Nothing can be pasted into the property boxes: keys, clicks and the focus empty the
-    // clipboard, and the boxes take no dropped text. "#" (the line-break mark of the unit
-    // file) and the quotation mark can then only come from the keys, which are filtered.
-    for (QWidget *w :
-         { static_cast<QWidget *>(txtProperty0), static_cast<QWidget *>(txtProperty1), txtProperty1->viewport() }) {
-        w->installEventFilter(this);
-        w->setAcceptDrops(false);
-    }
+    new PropertyBoxGuard(txtProperty0, txtProperty1, kExchangeNotesLimit);
 }
 
 void frmFileExchange::setDetails(bool shown)
@@ -563,34 +540,6 @@ bool frmFileExchange::eventFilter(QObject *watched, QEvent *event)
             txtFileName->clear();
         return false;
     }
-    if (watched != txtProperty0 && watched != txtProperty1 && watched != txtProperty1->viewport())
-        return false;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-        clearClipboard();
-        break;
-    case QEvent::KeyPress:
-        return txtProperty_KeyPress(watched, static_cast<QKeyEvent *>(event));
-    default:
-        break;
-    }
     return false;
 }
 
-bool frmFileExchange::txtProperty_KeyPress(QObject *box, QKeyEvent *event)
-{
-    const QString text = event->text();
-    bool handled = false;
-    if (text == QLatin1String("#")) {
-        handled = true;
-    } else if (text == QLatin1String("\"")) {
-        if (box == txtProperty0 && !txtProperty0->isReadOnly())
-            txtProperty0->insert(QStringLiteral("'"));
-        else if (box == txtProperty1 && !txtProperty1->isReadOnly())
-            txtProperty1->insertPlainText(QStringLiteral("'"));
-        handled = true;
-    }
-    clearClipboard();
-    return handled;
-}

@@ -84,7 +84,6 @@ private:
     void setDetails(bool shown);
     void lstFileList_Click();
     void lstFileList_DblClick();
-    bool txtProperty_KeyPress(QObject *box, QKeyEvent *event);
 
     int m_tag = 0;
     QString m_folder;

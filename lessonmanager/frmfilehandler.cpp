@@ -5,6 +5,7 @@
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/guipictures.h"
+#include "base/guipropertyboxes.h"
 #include "base/guitwips.h"
 #include "base/prompter.h"
 #include "base/records.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -66,14 +66,6 @@ QString notesForBox(const QString &notes)
     QString t = notes;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
-}
-
-void clearClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear(QClipboard::Clipboard);
-    if (clipboard->supportsSelection())
-        clipboard->clear(QClipboard::Selection);
 }
 
 } // namespace
@@ -352,14 +344,6 @@ void frmFileHandler::buildProperties()
     txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtProperty1->setTabChangesFocus(true);
     lblLabel[1]->setBuddy(txtProperty1);
-    connect(txtProperty1, &QPlainTextEdit::textChanged, this, [this] {
-        if (txtProperty1->document()->characterCount() - 1 <= kNotesLimit)
-            return;
-        QTextCursor c = txtProperty1->textCursor();
-        c.setPosition(kNotesLimit);
-        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-    });
 
     Label1 = new QLabel(QStringLiteral("Die Benutzerhinweise sind der richtige Ort für Urheberrechts- und "
                                        "Quellenangaben zu dieser Lektion."),
@@ -369,14 +353,7 @@ void frmFileHandler::buildProperties()
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Nothing can be pasted into the property boxes: keys, clicks and the focus empty the
-    // clipboard, and the boxes take no dropped text. Line breaks and "#" can thus only
-    // come from the keys, which the boxes handle themselves.
-    for (QWidget *w :
-         { static_cast<QWidget *>(txtProperty0), static_cast<QWidget *>(txtProperty1), txtProperty1->viewport() }) {
-        w->installEventFilter(this);
-        w->setAcceptDrops(false);
-    }
+    new PropertyBoxGuard(txtProperty0, txtProperty1, kNotesLimit);
 }
 
 void frmFileHandler::setExpanded(bool expanded)
@@ -686,34 +663,12 @@ void frmFileHandler::txtFileName_Change()
     }
 }
 
-bool frmFileHandler::txtProperty_KeyPress(QKeyEvent *event)
-{
-    clearClipboard();
-    const QString text = event->text();
-    if (text == QLatin1String("#"))
-        return true;
-    if (text == QLatin1String("\"")) {
-        if (!txtProperty0->isReadOnly() && txtProperty0->hasFocus())
-            txtProperty0->insert(QStringLiteral("'"));
-        else if (!txtProperty1->isReadOnly() && txtProperty1->hasFocus())
-            txtProperty1->insertPlainText(QStringLiteral("'"));
-        return true;
-    }
-    return false;
-}
 
 bool frmFileHandler::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (!txtProperty1) // still being built
         return QDialog::eventFilter(watched, event);
-    if (watched == txtProperty0 || watched == txtProperty1 || watched == txtProperty1->viewport()) {
-        if (type == QEvent::KeyPress)
-            return txtProperty_KeyPress(static_cast<QKeyEvent *>(event));
-        if (type == QEvent::FocusIn || type == QEvent::MouseButtonPress)
-            clearClipboard();
-        return QDialog::eventFilter(watched, event);
-    }
     if (type == QEvent::FocusIn && (watched == tvTreeView || watched == lvFileList)) {
         // Coming back to the window (after a message box, from another program) is no move
         // of the focus between the panes.

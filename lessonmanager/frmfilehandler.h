@@ -120,7 +120,6 @@ private:
     void tvTreeView_NodeClick();
     void lvFileList_ItemClick();
     void txtFileName_Change();
-    bool txtProperty_KeyPress(QKeyEvent *event);
 
     QTreeWidgetItem *addFolderNode(QTreeWidgetItem *parent, const QString &name);
     QString selectedUnitText() const;
