@@ -88,11 +88,5 @@ cmp -s <(sed '2d' "$saved") <(sed '2d' "$lessons/E006.wdu") || fail "the saved u
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 5. The end: the login window's "Be&enden".
-side 520
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_login
 echo "PASS: welcome question opens the collection, seven lessons imported byte for byte, overwrite question kept the file, a lesson into the editor saved with all its entries"

@@ -95,11 +95,5 @@ same_unit "$docs/Verben.wdu" "$docs/ausKvtml.wdu" || fail "unit from KVTML diffe
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 5. The end: the login window's "Be&enden".
-side 520
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_login
 echo "PASS: unit imported, exported, imported again and saved byte for byte; CSV and KVTML exported and imported with the same entries"

@@ -140,11 +140,5 @@ wait_gone "^Lektionen verwalten$" || fail "manager still open after loading for 
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 10. The end: the login window's "Be&enden".
-side 520
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_login
 echo "PASS: manager from the test and learning pages, folders created, unit copied, moved, renamed and deleted with its companion and results, folder renamed and deleted, details state kept"

@@ -261,11 +261,5 @@ wait_gone "^Lektionen verwalten$" || fail "manager stayed"
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 11. The end: the login window's "Be&enden".
-side 520
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_login
 echo "PASS: test over two units with notes, every verdict, hint, time-out, panel and repeat phase; reviews, files of unknown entries, progress log and last-test dates on disk; option set saved, chosen and deleted; automatic learning run; runs closed by the window manager"

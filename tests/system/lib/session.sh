@@ -94,3 +94,15 @@ decline_collection() {
     xdotool windowactivate --sync "$note" key Return
     main=$(wait_window "^$1 - Harlund's Wendrel 0\\.20$") || fail "no main window for $1"
 }
+
+# The end of use (side button 8), then the login window's "Be&enden" confirmed; the
+# program must end with exit code 0.
+quit_from_login() {
+    side 520
+    login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
+    xdotool windowactivate --sync "$login" key alt+e
+    ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
+    xdotool windowactivate --sync "$ask" key alt+j
+    wait_exit "$program" || fail "program did not end"
+    [ "$rc" = 0 ] || fail "exit code $rc"
+}
