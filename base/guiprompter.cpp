@@ -79,7 +79,9 @@ MsgResult GuiPrompter::message(const MsgRequest &request)
         box.setEscapeButton(cancel);
         break;
     }
-    box.setDefaultButton(ok ? ok : yes);
+    QPushButton *affirmative = ok ? ok : yes;
+    QPushButton *negative = no ? no : cancel;
+    box.setDefaultButton(request.defaultButton == MsgDefault::Negative && negative ? negative : affirmative);
     Gui_HideFloatingWindows();
     box.exec();
     Gui_ShowFloatingWindows();

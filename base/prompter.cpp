@@ -40,13 +40,14 @@ Prompter *Prompter_Current()
     return g_current;
 }
 
-MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+MsgResult MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title, MsgDefault defaultButton)
 {
     MsgRequest r;
     r.text = text;
     r.title = title.isEmpty() ? Prompter_DefaultTitle() : title;
     r.icon = icon;
     r.buttons = buttons;
+    r.defaultButton = defaultButton;
     return g_current->message(r);
 }
 

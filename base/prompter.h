@@ -8,12 +8,16 @@
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
+// Which button Enter presses. A question whose "Ja" (or "OK") destroys something
+// (overwrite, discard changes, delete) takes Negative, so that Enter keeps the data.
+enum class MsgDefault { Affirmative, Negative };
 
 struct MsgRequest {
     QString text;
     QString title; // already resolved: the program's title when the caller gave none
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::OK;
+    MsgDefault defaultButton = MsgDefault::Affirmative;
 };
 
 struct InputRequest {
@@ -41,7 +45,7 @@ void Prompter_Install(Prompter *prompter);
 Prompter *Prompter_Current();
 
 MsgResult MsgBox(const QString &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
-                 const QString &title = QString());
+                 const QString &title = QString(), MsgDefault defaultButton = MsgDefault::Affirmative);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString(),
                  bool masked = false);
 void Beep();

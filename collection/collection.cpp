@@ -135,7 +135,7 @@ CollectionImport Collection_ImportToUserDir(const QString &key, const QString &u
     if (File_Exists(target)) {
         if (MsgBox(QStringLiteral("Die Datei\n") + shown
                        + QStringLiteral("\nist bereits vorhanden. Soll sie überschrieben werden?"),
-                   MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Überschreiben der Datei bestätigen"))
+                   MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Überschreiben der Datei bestätigen"), MsgDefault::Negative)
             != MsgResult::Yes)
             return CollectionImport::Declined;
         // The old file is replaced only by a complete new one, never deleted first.

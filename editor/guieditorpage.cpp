@@ -423,7 +423,7 @@ bool EditorPage::leave(int)
                                                   "Dabei gehen die noch nicht gespeicherten Daten verloren!\n"
                                                   "\n"
                                                   "Soll der Editor wirklich geschlossen werden?"),
-                                   MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"));
+                                   MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"), MsgDefault::Negative);
         if (r != MsgResult::Yes) {
             Editor_StatusOutPut_FileName();
             return false;
@@ -440,7 +440,7 @@ bool EditorPage::runCommand(int index)
         if (isOpen() && AppState.editor.changed
             && MsgBox(QStringLiteral("Das Erstellen eines neuen, leeren Vokabelsatzes löscht alle nicht gespeicherten "
                                      "Daten.\nSoll ein neuer Vokabelsatz angelegt werden?"),
-                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen bestätigen"))
+                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen bestätigen"), MsgDefault::Negative)
                 != MsgResult::Yes)
             return false;
         DataBase_New();
@@ -474,7 +474,7 @@ bool EditorPage::runCommand(int index)
         if (!AppState.editor.changed
             || MsgBox(QStringLiteral("Das Laden einer neuen Lektion löscht alle nicht gespeicherten Daten.\n"
                                      "Soll eine neue Lektion geladen werden?"),
-                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Laden bestätigen"))
+                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Laden bestätigen"), MsgDefault::Negative)
                 == MsgResult::Yes)
             frmFileHandler::Show(window());
         AppState.loadPurpose = 0;
@@ -565,7 +565,7 @@ bool EditorPage::Editor_Close(bool sendMsgBox)
     if (sendMsgBox && AppState.editor.changed
         && MsgBox(QStringLiteral("Soll der Editor wirklich geschlossen werden?\n"
                                  "Dabei gehen alle nicht gespeicherten Daten verloren!"),
-                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"))
+                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"), MsgDefault::Negative)
             != MsgResult::Yes)
         return false;
     picEditorGUI->hide();

@@ -125,7 +125,7 @@ bool askOverwrite(const QString &path)
 {
     return MsgBox(QStringLiteral("Eine Datei \"%1\" ist bereits vorhanden.\nSoll sie überschrieben werden?")
                       .arg(Path_GetFileName(path)),
-                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"))
+                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"), MsgDefault::Negative)
         == MsgResult::Yes;
 }
 

@@ -88,7 +88,7 @@ void Import_ShowDialogue(QWidget *parent)
         && MsgBox(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
                                  "Nicht gespeicherte Daten gehen dabei verloren!\n"
                                  "Soll der Import jetzt durchgeführt werden?"),
-                  MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"))
+                  MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"), MsgDefault::Negative)
             != MsgResult::OK)
         return;
     if (editor)

@@ -527,7 +527,7 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
             const MsgResult answer = MsgBox(QStringLiteral("Eine Datei \"%1\" ist bereits vorhanden.\n"
                                                            "Soll sie überschrieben werden?")
                                                 .arg(Path_GetFileName(FileName)),
-                                            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"));
+                                            MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Datei vorhanden"), MsgDefault::Negative);
             if (answer != MsgResult::Yes)
                 return false;
         }
@@ -541,7 +541,7 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
                                         "\n"
                                         "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
                                         "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
-                         MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Überschreiben bestätigen"));
+                         MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Überschreiben bestätigen"), MsgDefault::Negative);
             resetProgress = answer == MsgResult::Yes;
         }
     }

@@ -241,7 +241,7 @@ FileOpResult FileOps_KillDir(const QString &folder)
                                 "\n"
                                 "Soll der Ordner \"%1\" wirklich gelöscht werden?")
                      .arg(Path_GetFileName(folder)),
-                 MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen eines Ordners bestätigen"));
+                 MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen eines Ordners bestätigen"), MsgDefault::Negative);
     if (answer != MsgResult::Yes)
         return FileOpResult::Cancelled;
     if (!entryExists(path) || !removeTree(path)) {
@@ -259,7 +259,7 @@ FileOpResult FileOps_KillUnit(const QString &folder, const QString &name)
         return FileOpResult::Cancelled;
     const MsgResult answer
         = MsgBox(QStringLiteral("Soll die Lektion \"%1\" wirklich gelöscht werden?").arg(name), MsgButtons::YesNo,
-                 MsgIcon::Question, QStringLiteral("Löschen einer Lektion bestätigen"));
+                 MsgIcon::Question, QStringLiteral("Löschen einer Lektion bestätigen"), MsgDefault::Negative);
     if (answer != MsgResult::Yes)
         return FileOpResult::Cancelled;
     const QString companion = Path_CompanionForm(path);
@@ -362,7 +362,7 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
             = MsgBox(QStringLiteral("Eine Lektion mit dem Namen \"%1\" existiert bereits!\n"
                                     "Soll diese mit der neuen überschrieben werden?")
                          .arg(name),
-                     MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Überschreiben bestätigen"));
+                     MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Überschreiben bestätigen"), MsgDefault::Negative);
         if (answer != MsgResult::Yes)
             return FileOpResult::Cancelled;
     }

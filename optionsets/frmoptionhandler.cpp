@@ -112,7 +112,7 @@ void frmOptionHandler::OptionFile_Save()
         const MsgResult answer = MsgBox(QStringLiteral("Eine Datei mit dem Namen \"%1\" existiert bereits.\n"
                                                        "Wollen Sie die Datei überschreiben?")
                                             .arg(name),
-                                        MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Bestätigung"));
+                                        MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Bestätigung"), MsgDefault::Negative);
         if (answer != MsgResult::Yes)
             return;
     }
@@ -131,7 +131,7 @@ bool frmOptionHandler::OptionFile_Delete(const QString &name, bool ask)
 {
     if (ask
         && MsgBox(QStringLiteral("Wollen Sie den Optionssatz \"%1\" wirklich löschen?").arg(name), MsgButtons::YesNo,
-                  MsgIcon::Critical, QStringLiteral("Bestätigung"))
+                  MsgIcon::Critical, QStringLiteral("Bestätigung"), MsgDefault::Negative)
             != MsgResult::Yes)
         return false;
     const QString ending = QLatin1Char('.') + OptionSet_Extension(m_kind);

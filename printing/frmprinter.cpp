@@ -54,7 +54,7 @@ QString askPdfFile(QWidget *parent, const QString &suggested)
     if (QFileInfo::exists(path)
         && MsgBox(QStringLiteral("Die Datei \"%1\" existiert bereits.\nSoll sie ersetzt werden?")
                       .arg(QDir::toNativeSeparators(path)),
-                  MsgButtons::YesNo, MsgIcon::Question)
+                  MsgButtons::YesNo, MsgIcon::Question, QString(), MsgDefault::Negative)
             != MsgResult::Yes)
         return QString();
     return path;

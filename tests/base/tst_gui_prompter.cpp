@@ -16,12 +16,15 @@
 Q_DECLARE_METATYPE(MsgIcon)
 Q_DECLARE_METATYPE(MsgButtons)
 Q_DECLARE_METATYPE(MsgResult)
+Q_DECLARE_METATYPE(MsgDefault)
 
 class TestGuiPrompter : public QObject {
     Q_OBJECT
 private slots:
     void boxes_data();
     void boxes();
+    void enterPressesDefault_data();
+    void enterPressesDefault();
     void themeIconsOnlyWhenComplete();
 };
 
@@ -80,6 +83,32 @@ void TestGuiPrompter::boxes()
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.size(), QSize(2 * size, 2 * size));
     QCOMPARE(shown.toImage(), Gui_MessageIcon(icon, size, 2.0).toImage());
+}
+
+// Enter answers with the default button: "Ja"/"OK" for questions that keep data,
+// "Nein"/"Abbrechen" for those whose yes destroys something.
+void TestGuiPrompter::enterPressesDefault_data()
+{
+    QTest::addColumn<MsgButtons>("buttons");
+    QTest::addColumn<MsgDefault>("defaultButton");
+    QTest::addColumn<MsgResult>("result");
+    QTest::addRow("yes/no keeps") << MsgButtons::YesNo << MsgDefault::Affirmative << MsgResult::Yes;
+    QTest::addRow("yes/no destroys") << MsgButtons::YesNo << MsgDefault::Negative << MsgResult::No;
+    QTest::addRow("yes/no/cancel destroys") << MsgButtons::YesNoCancel << MsgDefault::Negative << MsgResult::No;
+    QTest::addRow("ok/cancel keeps") << MsgButtons::OKCancel << MsgDefault::Affirmative << MsgResult::OK;
+    QTest::addRow("ok/cancel destroys") << MsgButtons::OKCancel << MsgDefault::Negative << MsgResult::Cancel;
+    QTest::addRow("ok alone") << MsgButtons::OK << MsgDefault::Negative << MsgResult::OK;
+}
+
+void TestGuiPrompter::enterPressesDefault()
+{
+    QFETCH(MsgButtons, buttons);
+    QFETCH(MsgDefault, defaultButton);
+    QFETCH(MsgResult, result);
+    whenModal<QMessageBox>(this, [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    MsgRequest request { QStringLiteral("Text"), QStringLiteral("Titel"), MsgIcon::Question, buttons };
+    request.defaultButton = defaultButton;
+    QCOMPARE(GuiPrompter().message(request), result);
 }
 
 namespace {
