@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <limits>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +50,12 @@ public:
     bool finish()
     {
         m_store->sync();
-        return m_store->status() != QSettings::AccessError;
+        if (m_store->status() == QSettings::AccessError)
+            return false;
+        // The store is written through QSaveFile, whose commit ignores a failed sync to
+        // the disk: synced once more here, so that such a failure is told as well.
+        QFile written(Settings_FilePath());
+        return !written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) == 0;
     }
 
 private:
