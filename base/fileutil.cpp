@@ -53,7 +53,8 @@ bool System_CreateDir(const QString &parent, const QString &name)
         return false;
     }
     QString cause;
-    if (name.isEmpty() || QDir(parent).exists(name) || !Dir_MakePrivate(parent + QLatin1Char('/') + name, &cause)) {
+    const QString path = QDir::cleanPath(parent + QLatin1Char('/') + name);
+    if (name.isEmpty() || QFileInfo::exists(path) || !Dir_MakePrivate(path, &cause)) {
         // Every failure here has a cause we can name, so it is always reported.
         Error_Report(QStringLiteral("Fehler in Funktion"), module, cause, 0);
         return false;
@@ -63,13 +64,20 @@ bool System_CreateDir(const QString &parent, const QString &name)
 
 bool Dir_MakePrivate(const QString &path, QString *cause)
 {
-    const QByteArray native = QFile::encodeName(path);
+    // Cleaned first: with a trailing "/" the folders above it would be the folder itself,
+    // made by mkpath, and the mkdir below would then fail on a folder that is there.
+    const QString clean = QDir::cleanPath(path);
+    const QByteArray native = QFile::encodeName(clean);
     struct stat st;
     if (::stat(native.constData(), &st) != 0) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        QDir().mkpath(QFileInfo(clean).absolutePath());
         if (::mkdir(native.constData(), 0700) != 0) {
+            const int error = errno;
+            // Made meanwhile by someone else: the folder is there, which is what was asked.
+            if (error == EEXIST && QFileInfo(clean).isDir())
+                return true;
             if (cause)
-                *cause = System_ErrorText(errno);
+                *cause = System_ErrorText(error);
             return false;
         }
         return true;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 frmError::frmError(const QString &entryText, bool fatal, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmError"));
     setWindowTitle(QStringLiteral("Fehlermeldung"));

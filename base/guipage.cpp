@@ -105,6 +105,15 @@ QSlider *Page_Slider(QWidget *parent, int x, int y, int minimum, int maximum, in
     s->setSingleStep(1);
     s->setPageStep(5);
     s->setValue(value);
+    // The style draws a disabled slider's handle and groove in the colours of an enabled
+    // one: dimmed here towards the page's dark blue, so that a slider that cannot be
+    // moved looks so.
+    QPalette p = s->palette();
+    const QColor dim(96, 96, 140);
+    for (QPalette::ColorRole role : { QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Highlight })
+        p.setColor(QPalette::Disabled, role, dim);
+    p.setColor(QPalette::Disabled, QPalette::Window, dim.darker(130));
+    s->setPalette(p);
     return s;
 }
 

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <limits>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +50,12 @@ public:
     bool finish()
     {
         m_store->sync();
-        return m_store->status() != QSettings::AccessError;
+        if (m_store->status() == QSettings::AccessError)
+            return false;
+        // The store is written through QSaveFile, whose commit ignores a failed sync to
+        // the disk: synced once more here, so that such a failure is told as well.
+        QFile written(Settings_FilePath());
+        return !written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) == 0;
     }
 
 private:
@@ -267,23 +273,50 @@ void Settings_Remove(const QString &section, const QString &key)
     });
 }
 
+namespace {
+
+// A store file above the limit is moved aside before anything parses it (the settings
+// layer reads a file whole, whatever its size), and reported. False when it is still in
+// place: it must not be read then.
+bool setAsideOversizedStore()
+{
+    const QString path = Settings_FilePath();
+    const QFileInfo fi(path);
+    if (!fi.isFile() || fi.size() <= kSettingsMaxFileBytes)
+        return true;
+    QString aside = path + QStringLiteral(".zu-gross");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".zu-gross-%1").arg(n);
+    const bool moved = QFile::rename(path, aside);
+    QString details = QStringLiteral("Datei: ") + path
+        + QStringLiteral("\r\nGröße: %1 Bytes (höchstens %2 MB)")
+              .arg(fi.size())
+              .arg(kSettingsMaxFileBytes / (1024 * 1024));
+    details += moved ? QStringLiteral("\r\nDie Datei wurde unverändert unter ") + aside
+            + QStringLiteral(" beiseitegelegt. Wendrel beginnt ohne Benutzerkonten; die Lektionen im "
+                             "Benutzerverzeichnis bleiben erhalten.")
+                     : QStringLiteral("\r\nDie Datei konnte nicht beiseitegelegt werden und wird nicht gelesen.");
+    Error_Report(QStringLiteral("Die Einstellungsdatei ist zu groß und wurde nicht gelesen."),
+                 QStringLiteral("Module1_Settings_Load()"), details, 0);
+    return moved;
+}
+
+} // namespace
+
 void Settings_Load()
 {
     secureStore(false);
+    AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;
+    AppInfo.programDir = AppInfo_DataDir();
+    StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
+    LastUser = 0;
+    Users.assign(1, UserRecord());
     QStringList skipped;
-    {
+    if (setAsideOversizedStore()) {
         StorePass pass;
 
-        AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;
-        AppInfo.programDir = AppInfo_DataDir();
-
         const int storedLastUser = readNumber(QStringLiteral("Settings"), QStringLiteral("LastUser"), 0);
-        LastUser = 0;
-
-        StandardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 10 };
-
         const int count = readNumber(QStringLiteral("Users"), QStringLiteral("Count"), 0);
-        Users.assign(1, UserRecord());
         for (int n = 1; n <= count; ++n) {
             StoredAccount a = readAccount(n);
             if (a.skipped) {
@@ -314,6 +347,9 @@ void Settings_Load()
 
 bool Settings_Save()
 {
+    // An oversized store that could not be moved aside is neither read nor overwritten.
+    if (QFileInfo(Settings_FilePath()).size() > kSettingsMaxFileBytes)
+        return false;
     secureStore(true);
     bool written = false;
     {

@@ -6,6 +6,10 @@
 // password hash: it and its folder are for their owner alone (modes 600 and 700).
 
 #include <QString>
+#include <QtGlobal>
+
+// Far above what any number of accounts needs; a larger file is no settings store.
+constexpr qint64 kSettingsMaxFileBytes = 8 * 1024 * 1024;
 
 // Fills AppInfo.caption/programDir, LastUser, StandardFont and Users from the
 // store, then makes sure the users and error folders exist (Settings_CheckUserDirs).
@@ -14,7 +18,9 @@
 // folder inside the users folder ("../x", "/x") or whose password entry is damaged are
 // skipped too, with one report for all of them. The accounts close up their numbers;
 // LastUser follows its account (0 when it was skipped). Existing store and data
-// folders that others could read are tightened.
+// folders that others could read are tightened. A store file larger than
+// kSettingsMaxFileBytes is not read: it is reported and moved aside under a name of its
+// own (nothing of it is lost), and the program starts without accounts.
 void Settings_Load();
 // Writes LastUser, the format version, Count and every account, and removes in the
 // same pass the six account keys of the numbers above Count that the store counted

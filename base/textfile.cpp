@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <unistd.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -396,6 +397,15 @@ TextFileResult TextFile_WriteAll(const QString &path, const QByteArray &bytes)
             return r;
         }
         written += n;
+    }
+    // QSaveFile::commit() syncs the new file to the disk but ignores a failed sync, and
+    // would then put a file in place whose data may never reach the disk: synced here,
+    // where a failure can still keep the old file.
+    errno = 0;
+    if (::fsync(f.handle()) != 0) {
+        const TextFileResult r = failure(f, errno);
+        f.cancelWriting();
+        return r;
     }
     errno = 0;
     if (!f.commit())

@@ -164,21 +164,37 @@ int Exchange_DriveOf(const std::vector<ExchangeDrive> &drives, const QString &fo
     return best;
 }
 
-QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format, const std::function<void()> &eachFile)
+std::vector<ExchangeFile> Exchange_ListFiles(const QString &folder, ExchangeFormat format,
+                                             const std::function<void()> &eachFile)
 {
     const QString extension = Exchange_Extension(format);
     const QDir dir(folder);
-    const QStringList files
-        = dir.entryList({ QLatin1Char('*') + extension }, QDir::Files | QDir::CaseSensitive, QDir::NoSort);
-    QStringList names;
-    names.reserve(files.size());
+    // Without QDir::CaseSensitive the pattern matches in any case: files copied from
+    // other systems often carry their extension in capitals.
+    const QStringList files = dir.entryList({ QLatin1Char('*') + extension }, QDir::Files, QDir::NoSort);
+    std::vector<ExchangeFile> out;
+    out.reserve(size_t(files.size()));
     for (const QString &f : files) {
-        if (f.size() > extension.size())
-            names << f.left(f.size() - extension.size());
+        if (f.size() > extension.size() && f.endsWith(extension, Qt::CaseInsensitive))
+            out.push_back({ f.left(f.size() - extension.size()), f });
         if (eachFile)
             eachFile();
     }
-    std::sort(names.begin(), names.end(), FolderTree_NameLess);
+    std::sort(out.begin(), out.end(), [](const ExchangeFile &a, const ExchangeFile &b) {
+        if (FolderTree_NameLess(a.name, b.name))
+            return true;
+        if (FolderTree_NameLess(b.name, a.name))
+            return false;
+        return a.fileName < b.fileName;
+    });
+    return out;
+}
+
+QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format, const std::function<void()> &eachFile)
+{
+    QStringList names;
+    for (const ExchangeFile &f : Exchange_ListFiles(folder, format, eachFile))
+        names << f.name;
     return names;
 }
 

@@ -25,9 +25,18 @@ std::vector<ExchangeDrive> Exchange_Drives();
 // The index of the drive whose root holds `folder` most closely, -1 for none.
 int Exchange_DriveOf(const std::vector<ExchangeDrive> &drives, const QString &folder);
 
-// The names, without extension, of the visible files of `folder` that end with the
-// format's extension (exactly, as files are named on disk), sorted as the lesson manager
-// sorts names. `eachFile` runs after each file (to let pending window events run).
+// A file the import/export window lists: its name as shown (without the extension) and
+// its name on disk (with the extension as it is written there, "VERBEN.WDU").
+struct ExchangeFile {
+    QString name;
+    QString fileName;
+};
+// The visible files of `folder` that end with the format's extension in any mix of
+// upper and lower case, sorted as the lesson manager sorts names. `eachFile` runs after
+// each file (to let pending window events run).
+std::vector<ExchangeFile> Exchange_ListFiles(const QString &folder, ExchangeFormat format,
+                                             const std::function<void()> &eachFile = {});
+// The names of Exchange_ListFiles alone.
 QStringList Files_FilesGetAll(const QString &folder, ExchangeFormat format, const std::function<void()> &eachFile = {});
 
 // The path of file `name` (without extension) in `folder`.

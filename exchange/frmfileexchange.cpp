@@ -98,9 +98,12 @@ void Import_ShowDialogue(QWidget *parent)
 
 void Export_ShowDialogue(QWidget *parent)
 {
-    frmFileExchange::Show(parent, 1);
-    // The folder listing used the status line; the editor's file name comes back.
+    const QString written = frmFileExchange::Show(parent, 1);
+    // The folder listing used the status line; the editor's file name comes back, or
+    // the file just written is named, so the user knows where the export went.
     Editor_StatusOutPut_FileName();
+    if (!written.isEmpty())
+        Status_OutPut(QStringLiteral("Lektion exportiert nach %1").arg(QDir::toNativeSeparators(written)));
 }
 
 // ---- The window ---------------------------------------------------------------------------
@@ -128,18 +131,21 @@ frmFileExchange::frmFileExchange(int tag, QWidget *parent)
     setTabOrder(txtProperty0, txtProperty1);
 }
 
-void frmFileExchange::Show(QWidget *parent, int tag)
+QString frmFileExchange::Show(QWidget *parent, int tag)
 {
     FloatingWindowsAside aside;
     bool collection = false;
+    QString written;
     {
         frmFileExchange dlg(tag, parent);
         dlg.Form_Load();
         dlg.exec();
         collection = dlg.collectionRequested();
+        written = dlg.writtenPath();
     }
     if (collection)
         Collection_OpenImport(parent);
+    return written;
 }
 
 void frmFileExchange::buildControls()
@@ -168,6 +174,11 @@ void frmFileExchange::buildControls()
     // the system.
     connect(DirBox, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { Dir_Change(item->data(0, Qt::UserRole).toString()); });
+    // A single click (or an arrow key) selects a folder: it is the folder from then on.
+    connect(DirBox, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (!m_quiet && item)
+            Dir_Select(item->data(0, Qt::UserRole).toString());
+    });
     DirBox->installEventFilter(this);
 
     lstFileList = new QListWidget(Frame);
@@ -365,6 +376,22 @@ void frmFileExchange::Dir_Change(const QString &folder)
     FileList_Refresh();
 }
 
+void frmFileExchange::Dir_Select(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        MsgBox(QStringLiteral("Der Ordner \"%1\" ist nicht verfügbar.").arg(folder), MsgButtons::OK,
+               MsgIcon::Exclamation);
+        fillDirBox();
+        return;
+    }
+    const QString chosen = QDir::cleanPath(info.absoluteFilePath());
+    if (chosen == m_folder)
+        return;
+    m_folder = chosen;
+    FileList_Refresh();
+}
+
 void frmFileExchange::fillDirBox()
 {
     m_quiet = true;
@@ -428,8 +455,12 @@ void frmFileExchange::Files_FilesGetAll()
 {
     m_quiet = true;
     lstFileList->clear();
-    const QStringList names = ::Files_FilesGetAll(m_folder, format(), [] { QCoreApplication::processEvents(); });
-    lstFileList->addItems(names);
+    const std::vector<ExchangeFile> files
+        = Exchange_ListFiles(m_folder, format(), [] { QCoreApplication::processEvents(); });
+    for (const ExchangeFile &f : files) {
+        auto *item = new QListWidgetItem(f.name, lstFileList);
+        item->setData(Qt::UserRole, f.fileName);
+    }
     lstFileList->setCurrentRow(-1);
     m_quiet = false;
 }
@@ -465,7 +496,7 @@ void frmFileExchange::FileWDU_ShowProperties()
     }
     QString description;
     QString notes;
-    Exchange_FileProperties(Exchange_FilePath(m_folder, name, format()), format(), &description, &notes);
+    Exchange_FileProperties(chosenPath(), format(), &description, &notes);
     txtProperty0->setText(description.isEmpty() ? kNoDescription : description);
     const QString shown = Text_HashToBreaks(Text_BreaksToHash(notes));
     txtProperty1->setPlainText(shown.isEmpty() ? kNoNotes : notesForBox(shown));
@@ -497,9 +528,18 @@ void frmFileExchange::cmdButton_Click(int index)
     }
 }
 
+QString frmFileExchange::chosenPath() const
+{
+    const QString name = txtFileName->text();
+    const QListWidgetItem *item = lstFileList->currentItem();
+    if (item && item->text() == name)
+        return Path_AddBackslash(m_folder) + item->data(Qt::UserRole).toString();
+    return Exchange_FilePath(m_folder, name, format());
+}
+
 void frmFileExchange::Import_BeginProcess()
 {
-    const QString path = Exchange_FilePath(m_folder, txtFileName->text(), format());
+    const QString path = chosenPath();
     setEnabled(false);
     const bool imported = Exchange_ImportToEditor(path, format());
     setEnabled(true);
@@ -511,6 +551,8 @@ void frmFileExchange::Export_BeginProcess()
 {
     const ExportOutcome outcome = Export_Run(m_folder, txtFileName->text(), format(), txtProperty0->text(),
                                              notesFromBox(txtProperty1->toPlainText()));
+    if (outcome == ExportOutcome::Written)
+        m_written = Exchange_FilePath(m_folder, Exchange_ExportName(txtFileName->text(), format()), format());
     if (outcome == ExportOutcome::Written || outcome == ExportOutcome::Declined)
         accept();
 }

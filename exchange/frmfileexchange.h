@@ -36,7 +36,8 @@ public:
 
     // Opens the window modally and, when "Aus der &Vokabeldatenbank..." closed it, the
     // collection's window after it. The floating windows stay aside throughout.
-    static void Show(QWidget *parent, int tag);
+    // Returns the path of the file an export wrote ("" when none).
+    static QString Show(QWidget *parent, int tag);
 
     // Load event: the drives listed, the folder list on the process's current folder.
     void Form_Load();
@@ -50,6 +51,9 @@ public:
     // The drive list's choice of drive `index`; the folder list's change of folder.
     void Drive_Change(int index);
     void Dir_Change(const QString &folder);
+    // The folder list's selection of `folder` (a click or the arrow keys): it becomes the
+    // folder files are listed from and exported to, without opening it in the list.
+    void Dir_Select(const QString &folder);
     // Replaces the listed drives (the window lists the mounted volumes by itself).
     void setDrives(const std::vector<ExchangeDrive> &drives);
 
@@ -58,6 +62,10 @@ public:
     ExchangeFormat format() const;
     bool detailsShown() const { return m_details; }
     bool collectionRequested() const { return m_collection; }
+    QString writtenPath() const { return m_written; }
+    // The file the name box names: the listed file (with its extension as on disk) when
+    // the name is a listed one, else the name with the format's extension.
+    QString chosenPath() const;
 
     // Controls, named and numbered as the program's documentation names them.
     QGroupBox *Frame = nullptr;
@@ -92,4 +100,5 @@ private:
     bool m_details = false;
     bool m_collection = false;
     bool m_quiet = false; // list changes made by the window itself
+    QString m_written; // the file an export wrote
 };

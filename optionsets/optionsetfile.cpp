@@ -14,7 +14,6 @@ namespace {
 
 // Error numbers of a value that cannot be read, as the error log has always given them.
 constexpr int kErrTypeMismatch = 13;
-constexpr int kErrInvalidValue = 380;
 
 enum class Field { Bool, Flag, Seconds, Percent, Ignored };
 
@@ -91,12 +90,9 @@ bool convertPiece(const QString &piece, Field type, int number, int *value, QStr
     case Field::Ignored:
         break;
     }
-    if (n < low || n > high) {
-        *details = Error_Details(kErrInvalidValue,
-                                 QStringLiteral("Unzulässiger Eigenschaftswert (Wert %1: %2)").arg(number + 1).arg(n));
-        return false;
-    }
-    *value = n;
+    // A number outside its control's range (a set written by hand, or by a version with
+    // other limits) is moved to the nearest end of the range; the rest of the set stays.
+    *value = std::clamp(n, low, high);
     return true;
 }
 

@@ -30,9 +30,9 @@ OptionSetKind OptionSet_KindOfMode(int mode);
 QByteArray OptionSet_TestLine(const TestPaneOptions &options);
 QByteArray OptionSet_LearnLine(const LearnPaneOptions &options);
 
-// Reads a file line. Values missing at the end take their standard values. False, with
-// readable error details ("Fehler <n>: ..."), for a value that cannot be converted or
-// lies outside its control's range; *options is then unchanged.
+// Reads a file line. Values missing at the end take their standard values; a number
+// outside its control's range is clamped into it. False, with readable error details
+// ("Fehler <n>: ..."), for a value that cannot be converted; *options is then unchanged.
 bool OptionSet_ParseTest(const QString &line, TestPaneOptions *options, QString *details);
 bool OptionSet_ParseLearn(const QString &line, LearnPaneOptions *options, QString *details);
 

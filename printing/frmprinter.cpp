@@ -2,6 +2,7 @@
 
 #include "base/appinfo.h"
 #include "base/errorreport.h"
+#include "base/fileutil.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
@@ -30,6 +31,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +169,14 @@ bool printToPdf(const QString &path, const PrintSetup &setup, const std::vector<
             return false;
         }
     }
+    // commit() ignores a failed sync to the disk: the file is flushed and synced here,
+    // where a failure still leaves any older file in place.
+    errno = 0;
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        *failure = File_Failure(path, File_ErrorText(file.errorString(), errno), true);
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         *failure = File_Failure(path, file.errorString(), true);
         return false;
@@ -241,7 +252,10 @@ void Printer_PaintPage(QPainter &painter, const std::vector<PrintStep> &steps, q
                 fontSet = true;
             }
             // The step gives the top of the text; the painter writes on the baseline.
-            painter.drawText(QPointF(x(step.pos.x()), y(step.pos.y()) + ascent), step.text);
+            painter.drawText(QPointF(x(step.pos.x()), y(step.pos.y()) + ascent),
+                             step.maxWidth > 0
+                                 ? painter.fontMetrics().elidedText(step.text, Qt::ElideRight, int(x(step.maxWidth)))
+                                 : step.text);
             break;
         }
     }

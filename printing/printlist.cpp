@@ -89,7 +89,7 @@ QString Printer_PageNumberText(int page, int pageCount)
 
 QString Printer_TitleText(const QString &homepage)
 {
-    return homepage + QStringLiteral(" - kostenloser Vokabeltrainer für Windows");
+    return homepage + QStringLiteral(" - kostenloser Vokabeltrainer für Linux");
 }
 
 QString Printer_FooterText(const QString &unitPath, const QString &userName)

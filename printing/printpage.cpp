@@ -10,13 +10,14 @@ FontSetting regular(const FontSetting &f)
     return r;
 }
 
-PrintStep text(int x, int y, const QString &s, const FontSetting &font)
+PrintStep text(int x, int y, const QString &s, const FontSetting &font, int maxWidth = 0)
 {
     PrintStep step;
     step.kind = PrintStep::Kind::Text;
     step.pos = QPoint(x, y);
     step.text = s;
     step.font = font;
+    step.maxWidth = maxWidth;
     return step;
 }
 
@@ -75,9 +76,12 @@ std::vector<PrintStep> Printer_PageSteps(const PrintSetup &setup, const std::vec
     for (int n = 0; n < lines.count; ++n) {
         const PrintLine &line = list[size_t(lines.first + n)];
         const int y = kPrintFirstLineY + kPrintLineStep * n;
-        steps.push_back(text(line.isSub ? kPrintSubX : kPrintMainX, y, line.left, leftFont));
+        // Each column ends before what follows it: the left one before the "-", the right
+        // one at the edge of the printable area.
+        const int x = line.isSub ? kPrintSubX : kPrintMainX;
+        steps.push_back(text(x, y, line.left, leftFont, kPrintDashX - kPrintColumnGap - x));
         steps.push_back(text(kPrintDashX, y, QStringLiteral("-"), leftFont));
-        steps.push_back(text(kPrintRightX, y, line.right, rightFont));
+        steps.push_back(text(kPrintRightX, y, line.right, rightFont, qMax(1, W - kPrintRightX)));
     }
 
     steps.push_back(rule(H - kPrintFootRuleFromBottom, W));

@@ -20,6 +20,7 @@ struct PrintStep {
     QLine line; // Rule: a thin black line
     QPoint pos; // Text: the top-left corner of the text
     QString text;
+    int maxWidth = 0; // Text: the twips it may take, 0 for no limit; a longer text is cut with "…"
     FontSetting font;
 };
 
@@ -52,6 +53,7 @@ constexpr int kPrintRightX = 6200;
 constexpr int kPrintFootRuleFromBottom = 1450;
 constexpr int kPrintFootTextFromBottom = 1400;
 constexpr int kPrintRuleWidth = 10; // half a point: a thin line that every printer shows
+constexpr int kPrintColumnGap = 120; // kept free between a column's text and what follows it
 
 // The fonts of the head: "Arial" 11 point, bold for the title.
 FontSetting Printer_TitleFont();

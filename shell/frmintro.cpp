@@ -11,6 +11,7 @@
 #include "shell/frmmain.h"
 #include "study/studysettings.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -43,8 +44,8 @@ FRMIntro::FRMIntro(QWidget *parent)
 
     LBLVersion = new QLabel(QStringLiteral("Version X.XX"), this);
     LBLVersion->setObjectName(QStringLiteral("LBLVersion"));
-    // 40 wide, not 45, so that it ends at the window's edge instead of 5 pixels past it;
-    // "Version" and the number stand on two lines either way.
+    // "Version" and the number stand on two lines; fitVersionLabel() sizes the label to
+    // them once the number is known.
     LBLVersion->setGeometry(260, 9, 40, 25);
     LBLVersion->setWordWrap(true);
     LBLVersion->setAttribute(Qt::WA_TranslucentBackground);
@@ -68,10 +69,25 @@ FRMIntro::FRMIntro(QWidget *parent)
     connect(TimerIntro, &QTimer::timeout, this, &FRMIntro::TimerIntro_Timer);
 }
 
+void FRMIntro::fitVersionLabel()
+{
+    // Wide enough for its longest word and high enough for its lines at the label's
+    // font, ending at the window's right edge and above the "Beta" label: a fixed width
+    // cut "Version" with wider fonts.
+    const QFontMetrics fm(LBLVersion->font());
+    int wide = 0;
+    for (const QString &word : LBLVersion->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        wide = qMax(wide, fm.horizontalAdvance(word));
+    const int w = qMax(40, wide + 2);
+    const int h = qMax(25, fm.boundingRect(QRect(0, 0, w, 1000), Qt::TextWordWrap, LBLVersion->text()).height());
+    LBLVersion->setGeometry(qMin(260, width() - w), 9, w, qMin(h, lvlBetaInfo6->y() - 9));
+}
+
 bool FRMIntro::Form_Load()
 {
     AppInfo_Init();
     LBLVersion->setText(QStringLiteral("Version ") + AppInfo.version);
+    fitVersionLabel();
     centreOnScreen(this);
 
     // The hand-over to the main window and the login starts once the settings are read:

@@ -28,6 +28,7 @@ public:
 private:
     void TimerIntro_Timer();
     void formatCheck();
+    void fitVersionLabel();
 
     FRMMain *m_main = nullptr;
 };

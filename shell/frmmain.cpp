@@ -325,8 +325,8 @@ void FRMMain::UnloadProcess_Begin()
         imgButton[size_t(j)]->setLook(SideLook::Normal);
         imgButton[size_t(j)]->setEnabled(true);
     }
-    for (QLabel *l : lblCaption)
-        l->hide();
+    // The start page keeps its descriptions behind the login window (as the user had
+    // them); the next login shows them as its user has them.
     lblUser->setText(QStringLiteral("<Login>"));
     TimerAssist->stop();
     if (m_assist)

@@ -262,7 +262,10 @@ frmStudyMain::frmStudyMain(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         const int x = 8 + 198 * i;
         imgBtnHelp[size_t(pictureOf[i])] = keyCap(picButtonBar, keyNames[i], x);
-        auto *t = new QLabel(helpTexts[i], picButtonBar);
+        // "ein/aus" is not to be split after its "/": the F2 text breaks at its blanks.
+        auto *t = new QLabel(i == 3 ? QStringLiteral("Sonderzeichen-Tastatur\nein/aus") : helpTexts[i], picButtonBar);
+        if (i == 3)
+            t->setAccessibleName(helpTexts[i]);
         t->setGeometry(x + 46, 8, 148, 38);
         t->setWordWrap(true);
         t->setFont(fontOf(QStringLiteral("Arial"), 8));

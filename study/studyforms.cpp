@@ -323,6 +323,15 @@ const QString &Study_AnswerField(const StudyVoc &voc, int direction)
     return direction == 0 ? voc.Foreign : voc.Native;
 }
 
+bool Study_FieldHasForm(QStringView field)
+{
+    for (QChar c : field) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char(','))
+            return true;
+    }
+    return false;
+}
+
 void Study_QuestionFormsGetAll(const QString &QuestionContent)
 {
     CurrentForms.QuestionForms = Study_SplitForms(QuestionContent);

@@ -83,6 +83,9 @@ QString Text_MaskFrom(const QString &text, int start);
 // Foreign answered; 1: the reverse).
 const QString &Study_QuestionField(const StudyVoc &voc, int direction);
 const QString &Study_AnswerField(const StudyVoc &voc, int direction);
+// Whether a field yields at least one form: it holds a character other than blank and
+// comma (the splitting keeps every such character in some form).
+bool Study_FieldHasForm(QStringView field);
 
 // ---- The study window's calls on the current run -------------------------------------
 

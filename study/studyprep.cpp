@@ -1,6 +1,7 @@
 #include "study/studyprep.h"
 #include "lessonfiles/unitfile.h"
 
+#include "study/studyforms.h"
 #include "study/studyrandom.h"
 
 namespace {
@@ -13,6 +14,34 @@ StudyVoc textsOf(const PreFinalVoc &v)
 template <typename Entry> bool isEmptyEntry(const Entry &e)
 {
     return e.Foreign.isEmpty() && e.Native.isEmpty();
+}
+
+// direction -1: every entry that is not empty; 0 or 1: only entries with something to
+// ask and something to answer in that direction.
+template <typename Entry> bool isAskable(const Entry &e, int direction)
+{
+    if (direction < 0)
+        return !isEmptyEntry(e);
+    const QString &asked = direction == 0 ? e.Native : e.Foreign;
+    const QString &answered = direction == 0 ? e.Foreign : e.Native;
+    return Study_FieldHasForm(asked) && Study_FieldHasForm(answered);
+}
+
+std::vector<PreFinalVoc> collect(const std::vector<MainVoc> &unit, int direction)
+{
+    std::vector<PreFinalVoc> out;
+    for (const MainVoc &m : unit) {
+        if (isAskable(m, direction))
+            out.push_back(PreFinalVoc { m.Foreign, m.Native, m.Pronun, m.Remark, true });
+        // The secondary entries of a main entry left out are still asked.
+        for (const SubItem &s : m.SubItems) {
+            if (isAskable(s, direction))
+                out.push_back(PreFinalVoc { s.Foreign, s.Native, s.Pronun, s.Remark, false });
+        }
+    }
+    if (out.empty())
+        out.push_back(PreFinalVoc());
+    return out;
 }
 
 // Random order, one entry at a time: the drawn record is replaced by the last one.
@@ -98,19 +127,12 @@ std::vector<StudyVoc> orderByGroups(const std::vector<PreFinalVoc> &pool, QRando
 
 std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit)
 {
-    std::vector<PreFinalVoc> out;
-    for (const MainVoc &m : unit) {
-        if (!isEmptyEntry(m))
-            out.push_back(PreFinalVoc { m.Foreign, m.Native, m.Pronun, m.Remark, true });
-        // The secondary entries of an empty main entry are still asked.
-        for (const SubItem &s : m.SubItems) {
-            if (!isEmptyEntry(s))
-                out.push_back(PreFinalVoc { s.Foreign, s.Native, s.Pronun, s.Remark, false });
-        }
-    }
-    if (out.empty())
-        out.push_back(PreFinalVoc());
-    return out;
+    return collect(unit, -1);
+}
+
+std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit, int direction)
+{
+    return collect(unit, direction == 0 ? 0 : 1);
 }
 
 std::vector<StudyVoc> Study_OrderVocs(const std::vector<PreFinalVoc> &collected, int orderMode, bool subItemsFollowMain,
@@ -196,7 +218,7 @@ void Study_ConvertVocs(const StudyStatusSink &status)
             status(text);
     };
     say(QStringLiteral("Lese Vokabeldaten ein..."));
-    ArrayVocsPreFinal = Study_CollectVocs(UnitVocs);
+    ArrayVocsPreFinal = Study_CollectVocs(UnitVocs, AppState.study.Direction);
     say(QStringLiteral("Sortiere Vokabeldaten..."));
     ArrayVocsFinal = Study_OrderVocs(ArrayVocsPreFinal, AppState.study.OrderMode, AppState.study.SubItemsFollowMain,
                                      Study_Random());

@@ -20,6 +20,10 @@ using StudyStatusSink = std::function<void(const QString &)>;
 // The non-empty entries of a unit in unit order, main entries flagged; one blank record
 // when there is none. An entry is empty when Foreign and Native are both empty.
 std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit);
+// The same for a run in `direction` (see Study_QuestionField): an entry is left out as
+// well when its asked or its answered field yields no form, as it could be neither
+// asked nor judged. The blank record stands for "nothing left to ask".
+std::vector<PreFinalVoc> Study_CollectVocs(const std::vector<MainVoc> &unit, int direction);
 
 // The asking order: orderMode 1 keeps the collected order; 0 draws at random, one entry
 // at a time or, with subItemsFollowMain, one main entry with its secondary entries at a

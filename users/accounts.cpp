@@ -3,6 +3,7 @@
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/password.h"
+#include "base/textlength.h"
 
 int User_GetIndex(const QString &name)
 {
@@ -79,7 +80,8 @@ int Account_Create(const QString &trimmedName, const QString &plainPassword, int
 
 PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation)
 {
-    if (newPassword.size() < 3)
+    // Counted in characters: an emoji is one, though a QString holds it as two units.
+    if (Text_CharCount(newPassword) < 3)
         return PasswordChange::TooShort;
     if (newPassword != confirmation)
         return PasswordChange::Mismatch;

@@ -87,6 +87,11 @@ void TstErrorReport::createDirReports()
     const QString parent = env.root();
     QVERIFY(System_CreateDir(parent, QStringLiteral("neu")));
     QVERIFY(QFileInfo(parent + QStringLiteral("/neu")).isDir());
+    // A name given with a trailing "/" is made once and not reported as a failure.
+    QVERIFY(System_CreateDir(parent, QStringLiteral("zweiter/")));
+    QVERIFY(QFileInfo(parent + QStringLiteral("/zweiter")).isDir());
+    QVERIFY(System_CreateDir(parent + QLatin1Char('/'), QStringLiteral("dritter")));
+    QVERIFY(QFileInfo(parent + QStringLiteral("/dritter")).isDir());
     WENDREL_VERIFY_CLEAN(env);
 
     QVERIFY(!System_CreateDir(parent + QStringLiteral("/fehlt"), QStringLiteral("x")));

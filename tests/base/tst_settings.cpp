@@ -45,6 +45,7 @@ private Q_SLOTS:
     void existingStoreTightenedAtStart();
     void unwritableStoreToldOnce();
     void readOnlyConfigFolderTold();
+    void oversizedStoreSetAside();
 };
 
 void TstSettings::emptyStore()
@@ -419,6 +420,27 @@ void TstSettings::readOnlyConfigFolderTold()
     QVERIFY(!saved);
     QVERIFY2(env.prompter.messages[0].text.contains(QStringLiteral("Zugriff verweigert")),
              qPrintable(env.prompter.messages[0].text));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstSettings::oversizedStoreSetAside()
+{
+    // A store above the limit is not read: it is reported and moved aside whole, and
+    // the next save writes a fresh store in its place.
+    TestEnv env;
+    QByteArray big("[Users]\nCount=1\nUser%231.Name=A\n");
+    big.append(QByteArray(int(kSettingsMaxFileBytes), ';'));
+    QVERIFY(env.writeConfigFile(big));
+    Settings_Load();
+    QCOMPARE(Users_Count(), 0);
+    QCOMPARE(env.reports.size(), 1);
+    QVERIFY(
+        env.reports[0].entry.contains(QStringLiteral("Die Einstellungsdatei ist zu groß und wurde nicht gelesen.")));
+    QVERIFY(env.reports[0].entry.contains(env.configFile() + QStringLiteral(".zu-gross")));
+    QCOMPARE(readBytes(env.configFile() + QStringLiteral(".zu-gross")), big);
+    QVERIFY(Settings_Save());
+    QCOMPARE(iniReader(env).value("Users/Count").toString(), QStringLiteral("0"));
+    env.reports.clear();
     WENDREL_VERIFY_CLEAN(env);
 }
 

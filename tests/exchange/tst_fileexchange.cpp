@@ -137,8 +137,9 @@ void TestFileExchange::filesOfAFolder()
         f.put(QString::fromLatin1(name), "x");
     QDir().mkpath(f.out + QStringLiteral("/folder.wdu"));
     int calls = 0;
-    QCOMPARE(Files_FilesGetAll(f.out, ExchangeFormat::Unit, [&calls] { ++calls; }), QStringList({ "A", "b" }));
-    QCOMPARE(calls, 2);
+    // The extension in any case, as files copied from other systems carry it.
+    QCOMPARE(Files_FilesGetAll(f.out, ExchangeFormat::Unit, [&calls] { ++calls; }), QStringList({ "A", "b", "c" }));
+    QCOMPARE(calls, 3);
     QCOMPARE(Files_FilesGetAll(f.out, ExchangeFormat::Csv), QStringList({ "x" }));
     QCOMPARE(Files_FilesGetAll(f.out, ExchangeFormat::Kvtml), QStringList({ "y", "z" }));
     QCOMPARE(Files_FilesGetAll(f.out + QStringLiteral("/missing"), ExchangeFormat::Unit), QStringList());

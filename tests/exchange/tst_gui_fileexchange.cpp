@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 namespace {
@@ -129,6 +130,9 @@ private slots:
     void importQuestionCancelled();
     void importCancelledLeavesEditorClosed();
     void exportKeepsTheEditor();
+    void upperCaseExtensionsListed_data();
+    void upperCaseExtensionsListed();
+    void oneClickChoosesTheFolder();
 };
 
 void TestGuiFileExchange::lookInBothModes_data()
@@ -465,12 +469,97 @@ void TestGuiFileExchange::exportKeepsTheEditor()
     QVERIFY(AppState.editor.changed);
     QCOMPARE(AppState.editor.props.Description, QStringLiteral("Neue Beschreibung"));
     QCOMPARE(f.cell(1, 4), QStringLiteral("neu"));
-    QCOMPARE(Status_Current(), QStringLiteral("Lektion >> Anna/Verben"));
+    QCOMPARE(Status_Current(), QStringLiteral("Lektion exportiert nach %1/Verben.csv").arg(f.out));
     QCOMPARE(readBytes(f.out + QStringLiteral("/Verben.csv")),
              QByteArray("\xEF\xBB\xBF")
                  + QStringLiteral("Fremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
                                   "go;gehen;;neu;M\r\nwent;ging;gɪŋ;;S\r\n")
                        .toUtf8());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Files copied from other systems carry their extension in capitals: they are listed and
+// imported like the others, in every format.
+void TestGuiFileExchange::upperCaseExtensionsListed_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("unit") << 0 << "VERBEN.WDU" << unit(QStringLiteral("Groß"), QString());
+    QTest::addRow("csv") << 1 << "VERBEN.Csv" << QByteArray("Fremdsprache;Muttersprache\ngo;gehen\n");
+    // The pronunciation is taken out: characters a unit cannot hold would be asked about.
+    QTest::addRow("kvtml") << 2 << "VERBEN.KVTML"
+                           << readBytes(testData(QStringLiteral("exchange/written.kvtml")))
+                                  .replace("<pronunciation>g\xC9\x99\xCA\x8A</pronunciation>", "");
+}
+
+void TestGuiFileExchange::upperCaseExtensionsListed()
+{
+    QFETCH(int, format);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    Fixture f;
+    f.put(file, bytes);
+    f.put(QStringLiteral("andere.txt"), "x");
+    QStringList shown;
+    QString chosen;
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        w->Dir_Change(f.out);
+        w->cmbFormat->setCurrentIndex(format);
+        emit w->cmbFormat->activated(format);
+        shown = listed(w->lstFileList);
+        if (shown != QStringList({ "VERBEN" })) {
+            w->reject();
+            return;
+        }
+        choose(w->lstFileList, QStringLiteral("VERBEN"));
+        chosen = w->chosenPath();
+        w->cmdButton[1]->click();
+        if (w->isVisible())
+            w->reject();
+    });
+    const bool imported = f.page->runCommand(14);
+    QCOMPARE(shown, QStringList({ "VERBEN" }));
+    QCOMPARE(chosen, f.out + QLatin1Char('/') + file);
+    QVERIFY(imported);
+    QCOMPARE(f.cell(1, 1), QStringLiteral("go"));
+    QCOMPARE(f.cell(1, 2), QStringLiteral("gehen"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// One click on a folder makes it the folder: its files are listed, the export goes
+// there, and the status line names the file written.
+void TestGuiFileExchange::oneClickChoosesTheFolder()
+{
+    Fixture f;
+    f.openUnit(false);
+    const QString target = f.out + QStringLiteral("/Ziel");
+    QDir().mkpath(target);
+    f.put(QStringLiteral("Ziel/Alt.wdu"), unit(QString(), QString()));
+    QString folder;
+    QStringList shown;
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        w->Dir_Change(f.out);
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItemIterator it(w->DirBox); *it; ++it) {
+            if ((*it)->text(0) == QLatin1String("Ziel"))
+                item = *it;
+        }
+        if (item)
+            QTest::mouseClick(w->DirBox->viewport(), Qt::LeftButton, {}, w->DirBox->visualItemRect(item).center());
+        folder = w->folder();
+        shown = listed(w->lstFileList);
+        typeName(*w, QStringLiteral("Neu"));
+        w->cmdButton[1]->click();
+        if (w->isVisible())
+            w->reject();
+    });
+    f.page->runCommand(13);
+    QCOMPARE(folder, target);
+    QCOMPARE(shown, QStringList({ "Alt" }));
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/Neu.wdu")));
+    QVERIFY(!QFileInfo::exists(f.out + QStringLiteral("/Neu.wdu")));
+    QCOMPARE(Status_Current(), QStringLiteral("Lektion exportiert nach %1/Neu.wdu").arg(target));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

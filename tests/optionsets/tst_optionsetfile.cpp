@@ -89,10 +89,23 @@ void TestOptionSetFile::parseTest_data()
     QTest::addRow("truth text in a check box") << "#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,"
                                                   "#FALSE#,#TRUE#"
                                                << false << QByteArray() << "Fehler 13: ";
-    QTest::addRow("check box 2") << "1,0,1,0,0,0,0,1,1,0,2" << false << QByteArray() << "Fehler 380: ";
-    QTest::addRow("tolerance below 10") << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,5" << false << QByteArray() << "Fehler 380: ";
-    QTest::addRow("time limit above 120")
-        << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,121" << false << QByteArray() << "Fehler 380: ";
+    // Numbers outside their control's range are clamped; the rest of the set is kept.
+    QTest::addRow("check box 2") << "1,0,1,0,0,0,0,1,1,0,2" << true
+                                 << QByteArray("#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,"
+                                               "#FALSE#,1,0,1,1,1,80,20,1,1\r\n")
+                                 << "";
+    QTest::addRow("check box -3") << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,20,-3" << true
+                                  << QByteArray("#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,"
+                                                "#FALSE#,0,0,1,1,1,80,20,0,1\r\n")
+                                  << "";
+    QTest::addRow("tolerance below 10") << "1,0,1,0,0,0,0,1,1,0,0,1,0,1,1,5" << true
+                                        << QByteArray("#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,"
+                                                      "#TRUE#,#FALSE#,0,1,0,1,1,10,20,1,1\r\n")
+                                        << "";
+    QTest::addRow("time limit above 120") << "1,0,1,0,0,0,0,1,1,0,0,0,1,1,1,80,121,0" << true
+                                          << QByteArray("#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,"
+                                                        "#TRUE#,#FALSE#,0,0,1,1,1,80,120,0,1\r\n")
+                                          << "";
 }
 
 void TestOptionSetFile::parseTest()
@@ -130,8 +143,12 @@ void TestOptionSetFile::parseLearn_data()
         << QByteArray(
                "#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\",\"#Empty#\","
                "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n");
-    QTest::addRow("display time 1") << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,1"
-                                    << false << QByteArray();
+    QTest::addRow("display time 1 is clamped to 2")
+        << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,1" << true
+        << QByteArray("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,2,\"#Empty#\",\"#Empty#\","
+                      "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n");
+    QTest::addRow("display time not a number")
+        << "#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,zwei" << false << QByteArray();
 }
 
 void TestOptionSetFile::parseLearn()

@@ -6,10 +6,13 @@
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
 #include "printing/frmprinter.h"
+#include "printing/printpage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +32,7 @@ private slots:
     void fontsAsChosen();
     void untitledUnitAndNothingToPrint();
     void failedPrintIsReported();
+    void longLeftTextStopsBeforeTheDash();
 };
 
 namespace {
@@ -257,7 +261,7 @@ void TestGuiPrinter::printsPagesIntoPdf()
         const QStringList head
             = text.trimmed().split(QLatin1Char('\n')).first().simplified().split(QStringLiteral(" Seite "));
         QCOMPARE(head.size(), 2);
-        QCOMPARE(head[0], QStringLiteral("https://wendrel.example.org - kostenloser Vokabeltrainer für Windows"));
+        QCOMPARE(head[0], QStringLiteral("https://wendrel.example.org - kostenloser Vokabeltrainer für Linux"));
         QCOMPARE(head[1], QStringLiteral("%1/3").arg(p + 1));
         QCOMPARE(text.trimmed().split(QLatin1Char('\n')).last().trimmed(),
                  QStringLiteral("Lektion: Anna/Englisch/Verben.wdu"));
@@ -320,7 +324,7 @@ void TestGuiPrinter::untitledUnitAndNothingToPrint()
     }
     QCOMPARE(lines,
              (QStringList { QStringLiteral("https://wendrel.example.org - kostenloser Vokabeltrainer für "
-                                           "Windows Seite 1/1"),
+                                           "Linux Seite 1/1"),
                             QStringLiteral("-"), QStringLiteral("Lektion: Unbenannt (Anna)") }));
     WENDREL_VERIFY_CLEAN(env);
 }
@@ -346,6 +350,34 @@ void TestGuiPrinter::failedPrintIsReported()
     QVERIFY(d.dlg.cmdOK->isEnabled());
     QVERIFY(!QFileInfo::exists(pdf));
     WENDREL_VERIFY_CLEAN(env);
+}
+
+// A left text longer than its column is cut before the "-": the band from just before
+// the dash to the right column looks the same as with no left text at all.
+void TestGuiPrinter::longLeftTextStopsBeforeTheDash()
+{
+    PrintSetup setup;
+    setup.width = 11000;
+    setup.height = 15000;
+    setup.useUserFonts = false;
+    setup.standardFont = FontSetting { QStringLiteral("Arial"), 0, 0, 12 };
+    const QString longText = QStringLiteral("unverhältnismäßig lange Umschreibung eines einzigen Wortes, die weit über "
+                                            "die Spalte hinausreicht");
+    const auto paint = [&](const QString &left) {
+        QImage image(11000 * 96 / 1440, 15000 * 96 / 1440, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const std::vector<PrintLine> list { { left, QStringLiteral("Wort") } };
+        Printer_PaintPage(painter, Printer_PageSteps(setup, list, 40, 1), 96, 96, QImage());
+        return image;
+    };
+    const QImage cut = paint(longText);
+    const QImage empty = paint(QString());
+    const QRect band(int((kPrintDashX - 60) * 96 / 1440), int(kPrintFirstLineY * 96 / 1440),
+                     int((kPrintRightX - kPrintDashX + 60) * 96 / 1440), int(kPrintLineStep * 96 / 1440));
+    QCOMPARE(cut.copy(band), empty.copy(band));
+    // Something of the text is printed, ending in "…" before the column's end.
+    QVERIFY(cut.copy(0, band.y(), band.x(), band.height()) != empty.copy(0, band.y(), band.x(), band.height()));
 }
 
 QTEST_MAIN(TestGuiPrinter)

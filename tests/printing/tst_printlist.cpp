@@ -159,7 +159,7 @@ void TestPrintList::texts()
     QCOMPARE(Printer_FooterText(QStringLiteral("Anna/Englisch/Verben.wdu"), QStringLiteral("Anna")),
              QStringLiteral("Lektion: Anna/Englisch/Verben.wdu"));
     QCOMPARE(Printer_TitleText(QStringLiteral("https://x.example")),
-             QStringLiteral("https://x.example - kostenloser Vokabeltrainer für Windows"));
+             QStringLiteral("https://x.example - kostenloser Vokabeltrainer für Linux"));
     QCOMPARE(Printer_PageNumberText(2, 3), QStringLiteral("Seite 2/3"));
 }
 

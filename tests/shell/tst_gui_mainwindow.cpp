@@ -82,10 +82,13 @@ private slots:
     void sideButtonsFromTheKeyboard();
     void sameModeAgainEmptiesEditorPath();
     void leavingSettingsTakesTheBoxes();
+    void fontBoxesShowEveryKind_data();
+    void fontBoxesShowEveryKind();
     void leavingStudyPagesForgetsUnits();
     void helpBoxesFollowTheUserSetting();
     void homepageButtonEndsOnCrosswordPage();
     void endOfUseReturnsToLoginAndReopensAssistant();
+    void endOfUseKeepsTheDescriptions();
     void editorWithChangesAsksBeforeLeaving();
     void tickingAssistantOpensIt();
     void statusLine();
@@ -202,6 +205,32 @@ void TestGuiMainWindow::leavingSettingsTakesTheBoxes()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
+// Each kind's "Fett" and "Kursiv" show that kind's flags, however many kinds have them.
+void TestGuiMainWindow::fontBoxesShowEveryKind_data()
+{
+    QTest::addColumn<QList<int>>("bold");
+    QTest::addColumn<QList<int>>("italic");
+    QTest::addRow("all bold and italic") << QList<int> { 1, 1, 1, 1 } << QList<int> { 1, 1, 1, 1 };
+    QTest::addRow("none") << QList<int> { 0, 0, 0, 0 } << QList<int> { 0, 0, 0, 0 };
+    QTest::addRow("two bold, three italic") << QList<int> { 1, 0, 1, 0 } << QList<int> { 0, 1, 1, 1 };
+    QTest::addRow("one of each") << QList<int> { 0, 0, 0, 1 } << QList<int> { 1, 0, 0, 0 };
+}
+
+void TestGuiMainWindow::fontBoxesShowEveryKind()
+{
+    QFETCH(QList<int>, bold);
+    QFETCH(QList<int>, italic);
+    MainFixture f;
+    for (int k = 0; k < 4; ++k)
+        Users[1].fonts[size_t(k)] = FontSetting { QStringLiteral("Arial"), bold[k], italic[k], 10 };
+    f.main.Mode_Switch(4);
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(f.main.settingsPage()->CheckFonts[size_t(2 * k)]->isChecked(), bold[k] == 1);
+        QCOMPARE(f.main.settingsPage()->CheckFonts[size_t(2 * k + 1)]->isChecked(), italic[k] == 1);
+    }
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
 void TestGuiMainWindow::leavingStudyPagesForgetsUnits()
 {
     MainFixture f;
@@ -279,6 +308,31 @@ void TestGuiMainWindow::endOfUseReturnsToLoginAndReopensAssistant()
     // The assistant that was open comes back, on its start page.
     QVERIFY(f.main.assistant() && f.main.assistant()->isVisible());
     QCOMPARE(f.main.assistant()->topic(), 0);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiMainWindow::endOfUseKeepsTheDescriptions()
+{
+    // From a page back to the start page: behind the login window and after it, the
+    // start page shows the descriptions of the modes.
+    MainFixture f;
+    Users[1].helpTextsActive = 1;
+    f.main.show();
+    f.main.Login_ShowUser(Users[1]);
+    f.main.Mode_Switch(1);
+    QList<bool> behindLogin;
+    whenModal<FRMLogin>(qApp, [&](FRMLogin *login) {
+        for (QLabel *l : f.main.lblCaption)
+            behindLogin << l->isVisible();
+        login->cmbUser->setEditText(QStringLiteral("Anna"));
+        login->txtPassword->setText(QStringLiteral("pw"));
+        login->cmdOK->click();
+    });
+    f.main.Mode_Switch(8);
+    QCOMPARE(f.visiblePage(), -1);
+    QCOMPARE(behindLogin, QList<bool>(int(f.main.lblCaption.size()), true));
+    for (QLabel *l : f.main.lblCaption)
+        QVERIFY(l->isVisible());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -20,6 +20,7 @@ class TstGuiStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void errorWindow();
+    void versionLabelShowsItsText();
     void newerFormatIsFatal();
     void olderFormatAsksForConversion();
     void firstStartRunsThrough();
@@ -31,6 +32,9 @@ void TstGuiStartup::errorWindow()
     frmError fatal(QStringLiteral("ID: x\r\nzwei"), true);
     QCOMPARE(fatal.size(), QSize(482, 233));
     QCOMPARE(fatal.windowTitle(), QStringLiteral("Fehlermeldung"));
+    // A tool window: no task-bar entry, no close box.
+    QCOMPARE(fatal.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(fatal.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!fatal.CmdAction[0]->isEnabled());
     QCOMPARE(fatal.CmdAction[0]->text(), QStringLiteral("&Weiter"));
     QCOMPARE(fatal.CmdAction[1]->text(), QStringLiteral("&Ende"));
@@ -47,6 +51,26 @@ void TstGuiStartup::errorWindow()
     normal.show();
     QTest::mouseClick(normal.CmdAction[0], Qt::LeftButton);
     QCOMPARE(normal.choice(), ErrorChoice::Continue);
+}
+
+void TstGuiStartup::versionLabelShowsItsText()
+{
+    // Each word of "Version 0.20" fits the label's width, its lines its height, and the
+    // label lies inside the splash window, above the "Beta" label.
+    TestEnv env;
+    FRMIntro intro;
+    intro.Form_Load();
+    intro.TimerIntro->stop();
+    const QLabel *label = intro.LBLVersion;
+    QCOMPARE(label->text(), QStringLiteral("Version 0.20"));
+    const QFontMetrics fm(label->font());
+    for (const QString &word : label->text().split(QLatin1Char(' ')))
+        QVERIFY2(fm.horizontalAdvance(word) <= label->width(), qPrintable(word));
+    QVERIFY(fm.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text()).height()
+            <= label->height());
+    QVERIFY(QRect(QPoint(0, 0), intro.size()).contains(label->geometry()));
+    QVERIFY(label->geometry().bottom() < intro.lvlBetaInfo6->y());
+    WENDREL_VERIFY_CLEAN(env);
 }
 
 void TstGuiStartup::newerFormatIsFatal()

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QSet>
+#include <QTextLayout>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -103,6 +105,8 @@ private slots:
     void f2KeepsPanelOnForLaterEntries();
     void panelButtonsTypeIntoAnswer();
     void emptyUnitEndsRun();
+    void oneSidedEntryIsLeftOut();
+    void keyHelpTextsBreakAtBlanks();
     void secondUnitRunsInSameWindow();
     void deletedSecondUnitEndsTest();
     void windowManagerCloseEndsRun();
@@ -479,6 +483,61 @@ void TestGuiStudyMain::emptyUnitEndsRun()
     Window r;
     QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
     QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/E.wdu")), -1);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::oneSidedEntryIsLeftOut()
+{
+    // The entry with nothing to answer is not asked; the review counts the two others.
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("H"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QString(), QStringLiteral("nur Deutsch")),
+                                         Fx::voc(QStringLiteral("house"), QStringLiteral("Haus")) });
+    Fx::prepareTest({ unit });
+    Window r;
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+    r.answer(QStringLiteral("go"));
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+    r.answer(QStringLiteral("house"));
+    ReviewSeen review;
+    closeReviewWhenShown(&r.w, &review);
+    r.key(Qt::Key_Return);
+    QVERIFY(review.seen);
+    QCOMPARE(review.count, QStringLiteral("2"));
+    QCOMPARE(review.right, QStringLiteral("2"));
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::keyHelpTextsBreakAtBlanks()
+{
+    // Laid out at their labels' width, the key-help texts fit their labels and never
+    // split a word after a "/" ("ein/aus").
+    Fx f;
+    Fx::prepareTest({ Fx::writeUnit(QStringLiteral("K"), { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")) }) });
+    Window r;
+    for (QLabel *label : r.w.lblbtnhelp) {
+        // As the label lays it out: a line break in the text is a forced break.
+        QString text = label->text();
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        int height = 0;
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->width());
+            height += qCeil(line.height());
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        for (const QString &l : std::as_const(lines))
+            QVERIFY2(!l.endsWith(QLatin1Char('/')), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(height <= label->height(), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+    QCOMPARE(r.w.lblbtnhelp[3]->accessibleName(), QStringLiteral("Sonderzeichen-Tastatur  ein/aus"));
+    r.w.close();
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

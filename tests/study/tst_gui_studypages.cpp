@@ -72,6 +72,7 @@ class TestGuiStudyPages : public QObject {
 private slots:
     void testPageDependencies();
     void learningPageDependencies();
+    void disabledSlidersLookDisabled();
     void settingsFromTheTestPage();
     void startRunsAndFreesMainWindow_data();
     void startRunsAndFreesMainWindow();
@@ -112,6 +113,31 @@ void TestGuiStudyPages::testPageDependencies()
     QVERIFY(!p->Slider[1]->isEnabled());
     QCOMPARE(p->Slider[1]->value(), 20);
     QCOMPARE(f.list()->currentText(), QStringLiteral("<Standard>"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// A slider that cannot be moved looks so: the style alone draws a disabled slider's
+// groove and handle as light as an enabled one's; on the dark page they are dimmed.
+void TestGuiStudyPages::disabledSlidersLookDisabled()
+{
+    PageFixture<TestPage> f(3);
+    const auto lightPixels = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) > 190 ? 1 : 0;
+        }
+        return n;
+    };
+    for (QSlider *slider : { f.page->Slider[0], f.page->Slider[1] }) {
+        QVERIFY(!slider->isEnabled());
+        const int disabled = lightPixels(slider->grab().toImage());
+        slider->setEnabled(true);
+        const int enabled = lightPixels(slider->grab().toImage());
+        slider->setEnabled(false);
+        QVERIFY2(enabled > 100 && disabled * 4 < enabled,
+                 qPrintable(QStringLiteral("%1 light pixels enabled, %2 disabled").arg(enabled).arg(disabled)));
+    }
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -81,6 +81,8 @@ private slots:
     void repeatAndUnknownLists();
     void repeatStepping();
     void runReset();
+    void oneSidedEntriesLeftOut_data();
+    void oneSidedEntriesLeftOut();
 };
 
 void TestStudyPrep::collect()
@@ -274,6 +276,52 @@ void TestStudyPrep::runReset()
     AppState.study.OrderMode = 0;
     Study_RunReset();
     QCOMPARE(StudyRun.VocCount, 1);
+    QCOMPARE(ArrayVocsFinal, std::vector<StudyVoc> { StudyVoc() });
+}
+
+// Entries with nothing to ask or nothing to answer in the run's direction are left out
+// when the run is prepared; the others are all asked, and only a unit with nothing left
+// gives the blank entry that ends the run with the "no entries" message.
+void TestStudyPrep::oneSidedEntriesLeftOut_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("count");
+    // Unit: A (both), "nur-de" (Native only), "only-en" (Foreign only), C with the
+    // secondary entries " , " (blanks and a comma on both sides) and C1 (both).
+    QTest::newRow("native asked") << 0 << QStringLiteral("A C C1") << 3;
+    QTest::newRow("foreign asked") << 1 << QStringLiteral("A C C1") << 3;
+}
+
+void TestStudyPrep::oneSidedEntriesLeftOut()
+{
+    QFETCH(int, direction);
+    QFETCH(QString, asked);
+    QFETCH(int, count);
+    MainVoc c = mainVoc(QStringLiteral("C"), { QStringLiteral("C1") });
+    c.SubItems.insert(c.SubItems.begin(), SubItem { QStringLiteral(" , "), QStringLiteral(","), QString(), QString() });
+    UnitVocs = { mainVoc(QStringLiteral("A")), mainVoc(QString(), {}, QStringLiteral("nur-de")),
+                 mainVoc(QStringLiteral("only-en"), {}, QStringLiteral(" ")), c };
+    UnitVocs[2].Native.clear();
+    AppState.study.Direction = direction;
+    AppState.study.OrderMode = 1;
+    Study_RunReset();
+    QCOMPARE(orderText(ArrayVocsFinal), asked);
+    QCOMPARE(StudyRun.VocCount, count);
+
+    // A secondary entry keeps its place behind its main entry even when that is left out.
+    UnitVocs = { mainVoc(QStringLiteral("D"), { QStringLiteral("D1") }) };
+    (direction == 0 ? UnitVocs[0].Native : UnitVocs[0].Foreign).clear();
+    Study_RunReset();
+    QCOMPARE(StudyRun.VocCount, 1);
+    QCOMPARE(ArrayVocsFinal[0].Foreign, QStringLiteral("D1"));
+
+    // Nothing left: the blank entry.
+    UnitVocs = { mainVoc(QString(), {}, QStringLiteral("nur-de")), mainVoc(QStringLiteral("only-en"), {}, QString()) };
+    UnitVocs[1].Native.clear();
+    UnitVocs[0].SubItems.push_back(SubItem { QStringLiteral("x"), QString(), QString(), QString() });
+    UnitVocs[1].SubItems.push_back(SubItem { QString(), QStringLiteral("y"), QString(), QString() });
+    Study_RunReset();
     QCOMPARE(ArrayVocsFinal, std::vector<StudyVoc> { StudyVoc() });
 }
 

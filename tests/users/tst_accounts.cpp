@@ -171,6 +171,10 @@ void TestAccounts::passwordChange_data()
                            << "" << int(PasswordChange::TooShort);
     QTest::addRow("three characters") << "abc"
                                       << "abc" << int(PasswordChange::Ok);
+    QTest::addRow("two characters, one of them an emoji (three UTF-16 units)")
+        << QStringLiteral("a\U0001F600") << QStringLiteral("a\U0001F600") << int(PasswordChange::TooShort);
+    QTest::addRow("three emoji") << QStringLiteral("\U0001F600\U0001F601\U0001F602")
+                                 << QStringLiteral("\U0001F600\U0001F601\U0001F602") << int(PasswordChange::Ok);
     QTest::addRow("confirmation differs") << "abcd"
                                           << "abce" << int(PasswordChange::Mismatch);
     QTest::addRow("confirmation differs in case") << "abcd"
