@@ -104,8 +104,8 @@ void SettingsPage::Settings_LoadToGUI()
     for (int k = 0; k < 4; ++k) {
         const FontSetting &f = user.fonts[size_t(k)];
         lblFont[size_t(k)]->setText(f.name);
-        CheckFonts[size_t(2 * k)]->setChecked(f.bold == 1);
-        CheckFonts[size_t(2 * k + 1)]->setChecked(f.italic == 1);
+        CheckFonts[size_t(2 * k)]->setChecked(f.bold != 0);
+        CheckFonts[size_t(2 * k + 1)]->setChecked(f.italic != 0);
     }
 }
 
