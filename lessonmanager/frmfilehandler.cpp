@@ -542,6 +542,7 @@ void frmFileHandler::Files_UnitsGetAll()
         auto *item = row.damaged ? new NameItem({ row.name, kDamaged, QString(), QString() })
                                  : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
         item->setIcon(0, m_unitIcon);
+        item->setData(0, Qt::UserRole, row.damaged);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
     }
@@ -627,6 +628,13 @@ void frmFileHandler::FileWDU_ShowProperties()
     if (name.trimmed().isEmpty()) {
         txtProperty0->clear();
         txtProperty1->clear();
+        return;
+    }
+    // A unit the listing found damaged is not read again: the listing reported it.
+    const QTreeWidgetItem *item = lvFileList->currentItem();
+    if (item && item->text(0) == name && item->data(0, Qt::UserRole).toBool()) {
+        txtProperty0->setText(kDamaged);
+        txtProperty1->setPlainText(kNoNotes);
         return;
     }
     const QString unit = LessonManager_UnitPath(selectedFolder(), name);

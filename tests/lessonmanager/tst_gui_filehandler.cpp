@@ -799,7 +799,10 @@ void TestGuiFileHandler::readingFailuresKeepTheWindowUsable()
     QVERIFY(report.contains(QStringLiteral("frmFileHandler_Files_UnitsGetAll()")));
     QVERIFY(report.contains(QStringLiteral("Fehler 62: ")));
     QVERIFY2(report.contains(QStringLiteral("und 1 weitere")), qPrintable(report));
+    // A click on a damaged unit shows the mark as its description and reports nothing more.
     click(w.lvFileList, QStringLiteral("c"));
+    QCOMPARE(w.txtProperty0->text(), QStringLiteral("(Datei beschädigt)"));
+    QCOMPARE(env.reports.size(), 0);
     env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("kaputt"));
     w.tbToolBar_ButtonClick(8);
     QVERIFY(existsRel(QStringLiteral("Anna/Latein/kaputt.wdu")));
