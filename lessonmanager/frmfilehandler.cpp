@@ -45,7 +45,8 @@ const QString kNoDescription = QStringLiteral("[Keine Beschreibung verfügbar.]"
 const QString kNoNotes = QStringLiteral("[Kein Hinweis verfügbar.]");
 const QString kDamaged = QStringLiteral("(Datei beschädigt)");
 
-// Tree nodes and list items sort by their shown text, without regard to case first.
+// Tree nodes and list items sort by their shown text, as every list a user reads
+// (FolderTree_NameLess): case ignored, numbers by their value.
 class NameItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
