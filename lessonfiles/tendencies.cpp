@@ -11,8 +11,13 @@
 #include "base/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -271,6 +276,65 @@ bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target
     return unitCopied || companionCopied;
 }
 
+QByteArray TendMoves_Serialize(const std::vector<TendMove> &moves)
+{
+    QString out;
+    for (const TendMove &m : moves) {
+        out += m.kind == TendMoveKind::Folder ? QStringLiteral("folder") : QStringLiteral("unit");
+        out += QLatin1Char('\t') + unitToFile(m.from) + QLatin1Char('\t') + unitToFile(m.to) + QStringLiteral("\r\n");
+    }
+    return Text_ToCp1252(out);
+}
+
+std::vector<TendMove> TendMoves_Parse(const QByteArray &text)
+{
+    std::vector<TendMove> moves;
+    const QString decoded = Text_FromCp1252(text);
+    TextLines lines(decoded);
+    QStringView line;
+    while (lines.next(&line)) {
+        const QList<QStringView> parts = line.split(u'\t');
+        if (parts.size() != 3 || parts[1].isEmpty() || parts[2].isEmpty())
+            continue;
+        TendMove m;
+        if (parts[0] == u"folder")
+            m.kind = TendMoveKind::Folder;
+        else if (parts[0] != u"unit")
+            continue;
+        m.from = unitFromFile(parts[1].toString());
+        m.to = unitFromFile(parts[2].toString());
+        moves.push_back(std::move(m));
+    }
+    return moves;
+}
+
+bool TendLog_FinishMoves(TendencyLog &log, const std::vector<TendMove> &moves,
+                         const std::function<bool(const QString &)> &exists)
+{
+    bool changed = false;
+    for (const TendMove &m : moves) {
+        // A move whose source is still there did not happen (or only its copy did): the
+        // log already fits the files. The target need not be there: a later move of the
+        // journal may have taken it on.
+        if (exists(m.from))
+            continue;
+        if (m.kind == TendMoveKind::Folder)
+            changed = TendLog_RenameDir(log, m.from, m.to) || changed;
+        else
+            changed = TendLog_Rename(log, m.from, m.to) || changed;
+    }
+    return changed;
+}
+
+void TendLog_Prune(TendencyLog &log, const std::function<bool(const QString &)> &unitExists)
+{
+    log.erase(std::remove_if(log.begin(), log.end(),
+                             [&](const TendencyEntry &e) { return e.Unit.isEmpty() || !unitExists(e.Unit); }),
+              log.end());
+    if (log.empty())
+        log.assign(1, TendencyEntry());
+}
+
 // ---- The procedures on AppState.tendencies --------------------------------------------
 
 namespace {
@@ -293,6 +357,80 @@ QString Tends_FilePath()
     return AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name + QStringLiteral("/options/DataTends.dat");
 }
 
+QString Tends_MovesFilePath()
+{
+    if (!User_IsLoggedIn())
+        return QString();
+    return AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name + QStringLiteral("/options/DataTends.moves");
+}
+
+namespace {
+
+// The journal's moves; none when there is no journal or it cannot be read.
+std::vector<TendMove> readMoves(const QString &path)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return TendMoves_Parse(f.read(kTendsMaxFileBytes));
+}
+
+// The journal written whole and on the disk before a file moves; "" when it was, the
+// cause otherwise.
+QString writeMoves(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        return f.errorString();
+    if (::fsync(f.handle()) != 0) {
+        f.cancelWriting();
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return f.commit() ? QString() : f.errorString();
+}
+
+bool entryExists(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+
+// The files' part of a unit's move that a kill cut short: the companion file of unknown
+// entries follows its unit when it stayed behind.
+void finishCompanions(const std::vector<TendMove> &moves, const QString &usersDir)
+{
+    for (const TendMove &m : moves) {
+        if (m.kind != TendMoveKind::Unit)
+            continue;
+        const QString from = usersDir + Path_CompanionForm(m.from);
+        const QString to = usersDir + Path_CompanionForm(m.to);
+        if (!entryExists(usersDir + m.from) && entryExists(from) && !entryExists(to))
+            QFile::rename(from, to);
+    }
+}
+
+} // namespace
+
+bool Tends_BeginMove(TendMoveKind kind, const QString &oldPath, const QString &newPath)
+{
+    const QString path = Tends_MovesFilePath();
+    const QString fromRel = Path_GetUserRelative(oldPath);
+    const QString toRel = Path_GetUserRelative(newPath);
+    if (path.isEmpty() || fromRel.isEmpty() || toRel.isEmpty())
+        return true; // nothing of the log follows such a move
+    std::vector<TendMove> moves = readMoves(path);
+    moves.push_back({ kind, fromRel, toRel });
+    const QString optionsDir = QFileInfo(path).absolutePath();
+    if (QFileInfo(QFileInfo(optionsDir).absolutePath()).isDir())
+        QDir().mkpath(optionsDir);
+    const QString error = writeMoves(path, TendMoves_Serialize(moves));
+    if (error.isEmpty())
+        return true;
+    Error_Report(QStringLiteral("Fehler beim Schreiben des Lernfortschrittsprotokolls."),
+                 QStringLiteral("Module1_Tends_BeginMove()"), File_Failure(path, error, true).details(), 0);
+    return false;
+}
+
 void Tends_Load()
 {
     AppState.tendencies.assign(1, TendencyEntry());
@@ -301,14 +439,26 @@ void Tends_Load()
         return;
     TextFileResult read;
     TendLogRead r = TendLogRead::Ok;
+    std::vector<TendMove> pending;
     try {
         QString text;
         read = TextFile_Read(path, &text, kTendsMaxFileBytes);
         if (read.ok) {
             const QString usersDir = AppInfo.usersDir + QLatin1Char('/');
-            r = TendLog_Parse(
-                text, AppInfo.logFormatVersion,
-                [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); }, &AppState.tendencies);
+            const auto unitExists = [&usersDir](const QString &unit) { return File_Exists(usersDir + unit); };
+            // Moves that a kill cut short are finished before the log drops the units that
+            // are gone: their results are under the old names.
+            pending = readMoves(Tends_MovesFilePath());
+            if (pending.empty()) {
+                r = TendLog_Parse(text, AppInfo.logFormatVersion, unitExists, &AppState.tendencies);
+            } else {
+                finishCompanions(pending, usersDir);
+                r = TendLog_Parse(
+                    text, AppInfo.logFormatVersion, [](const QString &) { return true; }, &AppState.tendencies);
+                TendLog_FinishMoves(AppState.tendencies, pending,
+                                    [&usersDir](const QString &p) { return entryExists(usersDir + p); });
+                TendLog_Prune(AppState.tendencies, unitExists);
+            }
         }
     } catch (const std::bad_alloc &) {
         read = TextFile_OutOfMemory();
@@ -324,7 +474,11 @@ void Tends_Load()
                               "angezeigt werden.\n"
                               "Weitere Fehler sind nicht ausgeschlossen!"),
                MsgButtons::OK, MsgIcon::Exclamation);
+        return;
     }
+    // The finished moves are written at once, which also removes the journal.
+    if (!pending.empty())
+        Tends_Save();
 }
 
 void Tends_Save()
@@ -347,7 +501,12 @@ void Tends_Save()
     if (!w.ok) {
         Error_Report(QStringLiteral("Fehler beim Schreiben des Lernfortschrittsprotokolls."),
                      QStringLiteral("Module1_Tends_Save()"), File_Failure(path, w.error, true).details(), 0);
+        return;
     }
+    // The log on disk now follows every move made so far: the journal is done with.
+    const QString moves = Tends_MovesFilePath();
+    if (QFileInfo::exists(moves))
+        QFile::remove(moves);
 }
 
 int Tends_GetIndex(const QString &unit)

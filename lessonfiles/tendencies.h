@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <functional>
+#include <vector>
 
 void Tends_Load();
 void Tends_Save();
@@ -33,6 +34,26 @@ void Tends_Copy(const QString &source, const QString &target);
 
 // The current user's log file ("" when nobody is logged in).
 QString Tends_FilePath();
+
+// ---- Moves under way -------------------------------------------------------------------
+// A rename or move of a unit or folder moves its files first and has the log follow
+// afterwards. So that a program ended in between (killed, the power gone) loses no
+// result, the move is written to a journal beside the log (DataTends.moves) before the
+// files move; every save of the log that succeeds removes the journal. At the next login
+// each move of the journal whose source is gone is finished, in order (the log follows
+// it, and a unit's companion file that stayed behind follows its unit), before the log
+// drops the units that are gone.
+enum class TendMoveKind { Unit, Folder };
+struct TendMove {
+    TendMoveKind kind = TendMoveKind::Unit;
+    QString from; // relative to the users folder, "/" between folders
+    QString to;
+};
+// Adds the move (absolute paths) to the journal, written whole and synced. False, after
+// a report, when the journal could not be written: the files must not move then.
+bool Tends_BeginMove(TendMoveKind kind, const QString &oldPath, const QString &newPath);
+// The current user's journal file ("" when nobody is logged in).
+QString Tends_MovesFilePath();
 
 // ---- Parameter-taking cores -----------------------------------------------------------
 
@@ -63,3 +84,15 @@ bool TendLog_FreeDir(TendencyLog &log, const QString &dir);
 bool TendLog_Rename(TendencyLog &log, const QString &oldUnit, const QString &newUnit);
 bool TendLog_RenameDir(TendencyLog &log, const QString &oldDir, const QString &newDir);
 bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target);
+
+// The journal's text: one line per move, "unit" or "folder", the source and the target,
+// separated by tabs (the paths written as in the log, so no tab or line break is left
+// in them). Lines that are not such a move are skipped.
+QByteArray TendMoves_Serialize(const std::vector<TendMove> &moves);
+std::vector<TendMove> TendMoves_Parse(const QByteArray &text);
+// Has the log follow each move, in order, whose source is gone (by `exists`, given paths
+// relative to the users folder). True when the log changed.
+bool TendLog_FinishMoves(TendencyLog &log, const std::vector<TendMove> &moves,
+                         const std::function<bool(const QString &path)> &exists);
+// Drops the units for which unitExists() is false, with their results.
+void TendLog_Prune(TendencyLog &log, const std::function<bool(const QString &unit)> &unitExists);

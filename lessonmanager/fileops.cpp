@@ -86,7 +86,10 @@ bool refuseReservedFolderName(const QString &name)
 // Removes a file, or a link without touching what it points to.
 bool removeEntry(const QString &path)
 {
-    return !LessonManager_Fault(QStringLiteral("remove"), path) && QFile::remove(path);
+    if (LessonManager_Fault(QStringLiteral("remove"), path) || !QFile::remove(path))
+        return false;
+    LessonManager_StepDone(QStringLiteral("remove"), path);
+    return true;
 }
 
 // Removes a folder with everything in it. Links inside are removed as links; a folder
@@ -111,7 +114,11 @@ bool renameEntry(const QString &from, const QString &to)
 {
     if (LessonManager_Fault(QStringLiteral("rename"), from))
         return false;
-    return QFileInfo(from).isDir() && !QFileInfo(from).isSymLink() ? QDir().rename(from, to) : QFile::rename(from, to);
+    const bool renamed
+        = QFileInfo(from).isDir() && !QFileInfo(from).isSymLink() ? QDir().rename(from, to) : QFile::rename(from, to);
+    if (renamed)
+        LessonManager_StepDone(QStringLiteral("rename"), from);
+    return renamed;
 }
 
 // Copies `from` over `to` as a whole: the copy is written completely beside `to` and only
@@ -131,6 +138,7 @@ bool copyWhole(const QString &from, const QString &to)
     if (!File_DeactivateReadOnly(to) || !TextFile_WriteAll(to, bytes).ok)
         return false;
     QFile::setPermissions(to, QFile::permissions(from));
+    LessonManager_StepDone(QStringLiteral("copy"), to);
     return true;
 }
 
@@ -291,6 +299,8 @@ FileOpResult FileOps_RenameDir(const QString &folder, QString *newName)
     }
     if (refuseReservedFolderName(name))
         return FileOpResult::Cancelled;
+    if (!Tends_BeginMove(TendMoveKind::Folder, from, to))
+        return FileOpResult::Failed;
     if (!renameEntry(from, to)) {
         reportRename(from, to);
         return FileOpResult::Failed;
@@ -315,6 +325,8 @@ FileOpResult FileOps_RenameUnit(const QString &folder, const QString &name, QStr
         refuseExisting(QStringLiteral("Dateiname"));
         return FileOpResult::Cancelled;
     }
+    if (!Tends_BeginMove(TendMoveKind::Unit, from, to))
+        return FileOpResult::Failed;
     if (!renameEntry(from, to)) {
         reportRename(from, to);
         return FileOpResult::Failed;
@@ -398,6 +410,10 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
     }
     // A move: the source goes only now that its copy is complete. Should it stay, there
     // are two units with the same history.
+    if (!Tends_BeginMove(TendMoveKind::Unit, from, to)) {
+        Tends_Copy(from, to);
+        return FileOpResult::Failed;
+    }
     if (!removeEntry(from) || (hasCompanion && !removeEntry(fromCompanion))) {
         Tends_Copy(from, to);
         reportPaste(from, to);

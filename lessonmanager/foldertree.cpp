@@ -1,5 +1,7 @@
 #include "lessonmanager/foldertree.h"
 
+#include "base/collation.h"
+
 #include "lessonmanager/lessonmanager.h"
 
 #include <QDir>
@@ -32,8 +34,7 @@ bool FolderTree_CanList(const QString &dir, FileFailure *failure)
 
 bool FolderTree_NameLess(const QString &a, const QString &b)
 {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+    return Text_NameLess(a, b);
 }
 
 QStringList FolderTree_Subfolders(const QString &dir)

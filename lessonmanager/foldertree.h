@@ -34,8 +34,8 @@ FolderTree FolderTree_Read(const QString &usersDir, const QString &userName);
 // folder's path relative to the users folder.
 QString FolderTree_Path(const FolderTree &tree, int node);
 
-// The order of folder names in the tree and of unit names in the list: without regard to
-// case, and by case where two names differ only in it.
+// The order of folder names in the tree and of unit names in the list: the order of the
+// lists a user reads (Text_NameLess).
 bool FolderTree_NameLess(const QString &a, const QString &b);
 
 // True when the folder can be listed; otherwise *failure says why (76: it is gone, 75: it

@@ -43,8 +43,10 @@ constexpr int kNotesLimit = 1000;
 
 const QString kNoDescription = QStringLiteral("[Keine Beschreibung verfügbar.]");
 const QString kNoNotes = QStringLiteral("[Kein Hinweis verfügbar.]");
+const QString kDamaged = QStringLiteral("(Datei beschädigt)");
 
-// Tree nodes and list items sort by their shown text, without regard to case first.
+// Tree nodes and list items sort by their shown text, as every list a user reads
+// (FolderTree_NameLess): case ignored, numbers by their value.
 class NameItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
@@ -384,11 +386,14 @@ void frmFileHandler::Form_Load()
     m_quiet = false;
     FocusedElement = 1;
     ToolBarAndButtons_Refresh(1);
-    // Saving starts in the name box, the proposed name selected: the user types the new
-    // name at once (the unit list stays the pane the file operations act on).
+    // Saving starts in the name box, empty: the user types the new name at once (the
+    // unit list stays the pane the file operations act on). No name is proposed, so that
+    // Enter pressed at once cannot aim at an existing unit; a click on a unit still puts
+    // its name there.
     if (AppState.loadPurpose == 1) {
+        txtFileName->clear();
+        txtFileName_Change();
         txtFileName->setFocus(Qt::OtherFocusReason);
-        txtFileName->selectAll();
     }
 }
 
@@ -533,8 +538,12 @@ void frmFileHandler::Files_UnitsGetAll()
         Status_OutPut(status);
     QList<QTreeWidgetItem *> items;
     for (const UnitRow &row : listing.rows) {
-        auto *item = new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
+        // A damaged unit is listed so that it can be renamed, moved or deleted; the mark
+        // takes the place of its header values.
+        auto *item = row.damaged ? new NameItem({ row.name, kDamaged, QString(), QString() })
+                                 : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
         item->setIcon(0, m_unitIcon);
+        item->setData(0, Qt::UserRole, row.damaged);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         items << item;
     }
@@ -542,6 +551,9 @@ void frmFileHandler::Files_UnitsGetAll()
     if (listing.failed) {
         FileFailure failure = listing.failure;
         failure.description += QStringLiteral(" - \"") + listing.failedFile + QLatin1Char('"');
+        if (listing.damagedCount > 1)
+            failure.description
+                += QStringLiteral(" (und %1 weitere beschädigte Lektionen)").arg(listing.damagedCount - 1);
         Error_Report(QStringLiteral("Fehler beim Konvertieren!"), QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),
                      failure.details(), 0);
     }
@@ -619,6 +631,13 @@ void frmFileHandler::FileWDU_ShowProperties()
         txtProperty1->clear();
         return;
     }
+    // A unit the listing found damaged is not read again: the listing reported it.
+    const QTreeWidgetItem *item = lvFileList->currentItem();
+    if (item && item->text(0) == name && item->data(0, Qt::UserRole).toBool()) {
+        txtProperty0->setText(kDamaged);
+        txtProperty1->setPlainText(kNoNotes);
+        return;
+    }
     const QString unit = LessonManager_UnitPath(selectedFolder(), name);
     const QString description = FileWDU_GetPropDescription(unit);
     // A unit that has gone since it was listed is reported once, by the first reader.
@@ -656,8 +675,9 @@ void frmFileHandler::txtFileName_Change()
     const QString text = txtFileName->text();
     cmdAction[0]->setEnabled(!text.isEmpty());
     if (AppState.loadPurpose == 1 && lvFileList->topLevelItemCount() > 0) {
-        // The box can be switched off only when the name overwrites an existing unit.
-        const bool existing = listedUnits().contains(text, Qt::CaseInsensitive);
+        // The box can be switched off only when the name overwrites an existing unit (in
+        // any case, with or without the extension typed).
+        const bool existing = listedUnits().contains(LessonManager_UnitName(text), Qt::CaseInsensitive);
         CheckTendency->setEnabled(existing);
         CheckTendency->setChecked(true);
     }
@@ -707,11 +727,15 @@ void frmFileHandler::cmdAction_Click(int index)
                    MsgButtons::OK, MsgIcon::Critical);
             return;
         }
-        const QString name = LessonManager_UnitName(txtFileName->text());
+        // A name that differs from an existing unit only in case is that unit: the save
+        // goes to its file, after the overwrite question.
+        const QString name = LessonManager_ExistingUnitName(folder, LessonManager_UnitName(txtFileName->text()));
+        // Taken before the box shows the name: a change of its text ticks it again.
+        const bool newTendency = CheckTendency->isChecked();
         if (name != txtFileName->text())
             txtFileName->setText(name);
         Files_SaveUnitForEditor(LessonManager_UnitPath(folder, name), txtProperty0->text(), txtProperty1->toPlainText(),
-                                CheckTendency->isChecked());
+                                newTendency);
         break;
     }
     case 2:

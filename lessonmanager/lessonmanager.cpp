@@ -3,13 +3,19 @@
 #include "lessonmanager/lessonmanager.h"
 
 #include "base/records.h"
+#include "lessonmanager/foldertree.h"
 #include "study/studysettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 
 bool DetailsAreShown = false;
 
 namespace {
 LessonManagerEditorHooks g_editor;
 std::function<bool(const QString &, const QString &)> g_fault;
+std::function<void(const QString &, const QString &)> g_step;
 
 void run(const std::function<void()> &hook)
 {
@@ -48,6 +54,21 @@ QString LessonManager_FolderPath(const QString &folder)
 QString LessonManager_UnitPath(const QString &folder, const QString &name)
 {
     return LessonManager_FolderPath(folder) + QLatin1Char('/') + name + QStringLiteral(".wdu");
+}
+
+QString LessonManager_ExistingUnitName(const QString &folder, const QString &name)
+{
+    if (QFileInfo::exists(LessonManager_UnitPath(folder, name)))
+        return name;
+    QStringList units = QDir(LessonManager_FolderPath(folder))
+                            .entryList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::CaseSensitive);
+    std::sort(units.begin(), units.end(), FolderTree_NameLess);
+    for (const QString &file : units) {
+        const QString unit = file.chopped(4);
+        if (unit.compare(name, Qt::CaseInsensitive) == 0)
+            return unit;
+    }
+    return name;
 }
 
 bool Files_SaveUnitForEditor(const QString &target, const QString &description, const QString &intro, bool newTendency)
@@ -89,4 +110,15 @@ void LessonManager_SetFaultHook(std::function<bool(const QString &, const QStrin
 bool LessonManager_Fault(const QString &step, const QString &path)
 {
     return g_fault && g_fault(step, path);
+}
+
+void LessonManager_SetStepHook(std::function<void(const QString &, const QString &)> hook)
+{
+    g_step = std::move(hook);
+}
+
+void LessonManager_StepDone(const QString &step, const QString &path)
+{
+    if (g_step)
+        g_step(step, path);
 }

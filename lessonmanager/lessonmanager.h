@@ -50,6 +50,12 @@ QString LessonManager_FolderPath(const QString &folder);
 // The absolute path of unit `name` (without extension) in `folder` (relative).
 QString LessonManager_UnitPath(const QString &folder, const QString &name);
 
+// The unit of `folder` that the typed `name` means: the name itself when such a unit
+// exists or none matches, otherwise the existing unit whose name differs from it only in
+// letter case (the first in name order). A name is one unit whatever its case, also
+// where the file system tells the cases apart.
+QString LessonManager_ExistingUnitName(const QString &folder, const QString &name);
+
 // ---- The purposes ---------------------------------------------------------------------
 
 // Purpose 1: copies the property boxes' texts into AppState.editor.props and writes the
@@ -76,3 +82,7 @@ void Files_AddUnitForTest(const QString &unit, bool onlyUnknown);
 // "rename" or "mkdir"; the hook returns true to make that step on `path` fail.
 void LessonManager_SetFaultHook(std::function<bool(const QString &step, const QString &path)> hook);
 bool LessonManager_Fault(const QString &step, const QString &path);
+// Runs after each of those steps that succeeded, so that a test can end the program
+// right behind any step (the kill test).
+void LessonManager_SetStepHook(std::function<void(const QString &step, const QString &path)> hook);
+void LessonManager_StepDone(const QString &step, const QString &path);

@@ -90,19 +90,29 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
         }
         UnitRow row;
         row.name = fi.fileName().chopped(4);
+        FileFailure failure;
         if (!read.ok) {
-            listing.failure = File_Failure(path, read.error, false);
+            failure = File_Failure(path, read.error, false);
         } else if (head.size() < 2) {
-            listing.failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
+            failure = File_DamagedContent(QStringLiteral("Einlesen hinter Dateiende"));
         } else if (versionOf(head) == QLatin1String("0.00") || !UnitList_ParseHeader(Text_Unquote(head.at(1)), &row)) {
-            listing.failure = File_DamagedContent(QStringLiteral("Die Kopfzeilen der Datei sind ungültig"));
+            failure = File_DamagedContent(QStringLiteral("Die Kopfzeilen der Datei sind ungültig"));
         } else {
             listing.rows.push_back(row);
             continue;
         }
-        listing.failed = true;
-        listing.failedFile = path;
-        break;
+        // A damaged unit stays in the list, its header values empty, and the units after
+        // it are read as well; the first damaged file is the one reported.
+        row = UnitRow();
+        row.name = fi.fileName().chopped(4);
+        row.damaged = true;
+        listing.rows.push_back(row);
+        if (!listing.failed) {
+            listing.failed = true;
+            listing.failedFile = path;
+            listing.failure = failure;
+        }
+        ++listing.damagedCount;
     }
     return listing;
 }

@@ -15,15 +15,20 @@ struct UnitRow {
     QString created; // DD.MM.YYYY
     QString lastTest; // DD.MM.YYYY, "00.00.0000" when never tested
     int count = 0;
+    // The file could not be read, converted or understood: it is listed all the same, so
+    // that it can be renamed, moved or deleted; the header values stay empty.
+    bool damaged = false;
 };
 
 struct UnitListing {
     std::vector<UnitRow> rows; // in name order, as FolderTree_NameLess orders them
-    // A file that cannot be read, converted or understood ends the listing; the rows
-    // before it stay.
+    // The folder could not be listed, or some of its files are damaged: `failedFile` and
+    // `failure` name the folder or the first damaged file, `damagedCount` counts the
+    // damaged files (which are in `rows`, marked). Every other unit is listed.
     bool failed = false;
     QString failedFile;
     FileFailure failure;
+    int damagedCount = 0;
 };
 
 // The header values of line 2 ("i0;<created>;<count>;<last test>", quotes removed): the

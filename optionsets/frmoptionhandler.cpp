@@ -27,7 +27,8 @@ frmOptionHandler::frmOptionHandler(Mode mode, OptionSetKind kind, const QByteArr
     lstOptionFiles = new QListWidget(this);
     lstOptionFiles->setObjectName(QStringLiteral("lstOptionFiles"));
     lstOptionFiles->setGeometry(4, 4, 165, 147);
-    lstOptionFiles->setSortingEnabled(true);
+    // The list keeps the order OptionSet_Names gives: the list widget's own sorting would
+    // put capitals before small letters.
     lblName = new QLabel(QStringLiteral("Optionssatz:"), this);
     lblName->setGeometry(4, 160, 165, 17);
     txtFileName = new QLineEdit(this);

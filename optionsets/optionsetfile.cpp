@@ -1,11 +1,11 @@
 #include "optionsets/optionsetfile.h"
 
-#include "lessonfiles/filefailure.h"
+#include "base/collation.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/records.h"
+#include "lessonfiles/filefailure.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -248,10 +248,7 @@ QStringList OptionSet_Names(OptionSetKind kind)
         if (f.fileName().endsWith(QLatin1Char('.') + ext)) // the filter is case-insensitive on some systems
             names.append(OptionSet_NameOf(f.fileName(), kind));
     }
-    // Alphabetical as a German reader expects it ("Ärger" beside "Abend"), case ignored.
-    QCollator collator { QLocale(QLocale::German, QLocale::Germany) };
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
+    Text_SortNames(names);
     return names;
 }
 

@@ -42,7 +42,8 @@ QString OptionSet_Path(OptionSetKind kind, const QString &name);
 // The name of a set given as a path or file name: the part after the last separator,
 // without a trailing "." + extension of the kind.
 QString OptionSet_NameOf(const QString &text, OptionSetKind kind);
-// Names of the saved sets of a kind, alphabetical without regard to case.
+// Names of the saved sets of a kind, in the order of the lists a user reads
+// (Text_NameLess).
 QStringList OptionSet_Names(OptionSetKind kind);
 
 // Reads the first line of a set file and parses it (see above).

@@ -1,7 +1,7 @@
 #include "users/frmlogin.h"
 
-#include "lessonfiles/tendencies.h"
 #include "base/appinfo.h"
+#include "base/collation.h"
 #include "base/fileutil.h"
 #include "base/guipictures.h"
 #include "base/guitwips.h"
@@ -10,10 +10,11 @@
 #include "base/records.h"
 #include "base/settings.h"
 #include "base/status.h"
+#include "lessonfiles/tendencies.h"
+#include "lessonmanager/lessonmanager.h"
 #include "users/accounts.h"
 #include "users/frmnewpassword.h"
 #include "users/loginhost.h"
-#include "lessonmanager/lessonmanager.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -127,8 +128,13 @@ void FRMLogin::GUI_Initialize()
 {
     centreOnScreen(this);
     m_loading = true;
+    // The names in the order of the lists a user reads, not in the order the accounts
+    // were made.
+    QStringList names;
     for (int n = 1; n <= Users_Count(); ++n)
-        cmbUser->addItem(Users[size_t(n)].name);
+        names << Users[size_t(n)].name;
+    Text_SortNames(names);
+    cmbUser->addItems(names);
     cmbUser->setCurrentIndex(-1);
     cmbUser->setEditText(QString());
     m_loading = false;

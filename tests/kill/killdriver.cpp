@@ -1,6 +1,8 @@
 // The driver of the kill test (kill_rewrites.sh): rewrites the files the program keeps
 // rewriting, through the program's own functions, for a script that kills it with
-// SIGKILL at random moments and then checks every file.
+// SIGKILL at random moments and then checks every file; and runs the lesson manager's
+// renames and moves, killed at random moments or right before or after each file step,
+// for a check that no unit's results are lost.
 //
 //   killdriver prepare DIR   makes a user with a 30,000-entry unit, a progress log of
 //                            2,000 units, an option set and a settings file of 40
@@ -10,19 +12,37 @@
 //   killdriver run DIR       prints "ready" once set up, then rewrites the four files
 //                            in turn, each alternately in its second and first form,
 //                            until it is killed.
+//   killdriver lm-prepare DIR  makes a user whose folder holds two units (one with its
+//                            file of unknown entries), two folders and a log with the
+//                            units' results.
+//   killdriver lm-run DIR N  logs in and runs a round of renames and moves of units and
+//                            folders that ends where it began: with N = 0 over and over
+//                            (printing "ready" first) until killed; otherwise once, killing
+//                            itself at the N-th point before or after a file step, or
+//                            printing "done" when the round has fewer points.
+//   killdriver lm-check DIR  logs in as the program does and checks that each unit is
+//                            there with its results (and the companion's) in the log;
+//                            prints what is wrong and ends with 1 otherwise.
 
 #include "base/appinfo.h"
+#include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
+#include "base/textfile.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonmanager/fileops.h"
+#include "lessonmanager/lessonmanager.h"
 #include "optionsets/optionsetfile.h"
 #include "shell/programrecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
+#include <deque>
 #include <functional>
 
 namespace {
@@ -119,19 +139,180 @@ QByteArray contentOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// ---- The lesson manager's renames and moves --------------------------------------------
+
+// The units of the round: a marker in their description finds them wherever they are,
+// and each has its own score in the log (the first also one for its companion).
+struct LmUnit {
+    const char *marker;
+    int score;
+    int companionScore; // -1: no companion
+};
+const LmUnit kLmUnits[] = { { "Inhalt Verben", 81, 82 }, { "Inhalt Farben", 83, -1 } };
+
+// Answers the rename boxes in turn; every question is answered Yes.
+class LmPrompter : public Prompter {
+public:
+    std::deque<QString> answers;
+    MsgResult message(const MsgRequest &) override { return MsgResult::Yes; }
+    QString input(const InputRequest &) override
+    {
+        if (answers.empty())
+            return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void beep() override { }
+};
+
+QByteArray lmUnitFile(const char *marker)
+{
+    return Text_QuotedLine(QStringLiteral("v1.00")) + Text_QuotedLine(QStringLiteral("i0;01.02.2024;1;00.00.0000"))
+        + Text_QuotedLine(QStringLiteral("i1;") + QString::fromUtf8(marker)) + Text_QuotedLine(QStringLiteral("i2;"))
+        + Text_QuotedLine(QStringLiteral("1<;>M<;>house<;>Haus<;><;>"));
+}
+
+bool lmWrite(const QString &rel, const QByteArray &bytes)
+{
+    const QString path = AppInfo.usersDir + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    return TextFile_WriteAll(path, bytes).ok;
+}
+
+TendencyEntry lmLogged(const QString &unit, int score)
+{
+    TendencyEntry e;
+    e.Unit = unit;
+    e.Results.push_back({ score, QStringLiteral("12.12.02 18:55") });
+    return e;
+}
+
+int lmPrepare()
+{
+    QDir().mkpath(AppInfo.usersDir + QStringLiteral("/Anna/Latein"));
+    if (!lmWrite(QStringLiteral("Anna/Verben.wdu"), lmUnitFile(kLmUnits[0].marker))
+        || !lmWrite(QStringLiteral("Anna/Verben.wd1"), lmUnitFile("Unbekannte Verben"))
+        || !lmWrite(QStringLiteral("Anna/Englisch/Farben.wdu"), lmUnitFile(kLmUnits[1].marker)))
+        return 1;
+    AppState.tendencies = { lmLogged(QStringLiteral("Anna/Verben.wdu"), kLmUnits[0].score),
+                            lmLogged(QStringLiteral("Anna/Verben.wd1"), kLmUnits[0].companionScore),
+                            lmLogged(QStringLiteral("Anna/Englisch/Farben.wdu"), kLmUnits[1].score) };
+    Tends_Save();
+    return 0;
+}
+
+// One round: a unit and a folder renamed, both units moved by cut and paste, and all of
+// it undone the same ways, so that the round ends where it began.
+void lmRound(LmPrompter &prompter)
+{
+    QString name;
+    auto rename = [&](const QString &folder, const QString &unit, const QString &to) {
+        prompter.answers.push_back(to);
+        if (unit.isEmpty())
+            FileOps_RenameDir(folder, &name);
+        else
+            FileOps_RenameUnit(folder, unit, &name);
+    };
+    auto move = [](const QString &unit, const QString &folder) {
+        SourceFileRecord source { unit, false };
+        FileOps_Paste(source, folder, {});
+    };
+    rename(QStringLiteral("Anna"), QStringLiteral("Verben"), QStringLiteral("Zeitwörter"));
+    rename(QStringLiteral("Anna/Englisch"), QString(), QStringLiteral("English"));
+    move(QStringLiteral("Anna/Zeitwörter.wdu"), QStringLiteral("Anna/Latein"));
+    move(QStringLiteral("Anna/English/Farben.wdu"), QStringLiteral("Anna"));
+    rename(QStringLiteral("Anna/Latein"), QStringLiteral("Zeitwörter"), QStringLiteral("Verben"));
+    move(QStringLiteral("Anna/Latein/Verben.wdu"), QStringLiteral("Anna"));
+    move(QStringLiteral("Anna/Farben.wdu"), QStringLiteral("Anna/English"));
+    rename(QStringLiteral("Anna/English"), QString(), QStringLiteral("Englisch"));
+}
+
+int lmRun(int killAt)
+{
+    LmPrompter prompter;
+    Prompter_Install(&prompter);
+    Tends_Load();
+    int point = 0;
+    auto maybeKill = [&] {
+        if (killAt > 0 && ++point == killAt)
+            std::raise(SIGKILL);
+    };
+    LessonManager_SetFaultHook([&](const QString &, const QString &) {
+        maybeKill();
+        return false;
+    });
+    LessonManager_SetStepHook([&](const QString &, const QString &) { maybeKill(); });
+    if (killAt > 0) {
+        lmRound(prompter);
+        std::printf("done\n");
+        return 0;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        lmRound(prompter);
+}
+
+int lmCheck()
+{
+    LmPrompter prompter;
+    Prompter_Install(&prompter);
+    Tends_Load();
+    const QString user = AppInfo.usersDir + QStringLiteral("/Anna");
+    auto scoreOf = [](const QString &unit) {
+        const int i = Tends_GetIndex(unit);
+        return i < 0 || AppState.tendencies[size_t(i)].Results.empty()
+            ? -1
+            : AppState.tendencies[size_t(i)].Results[0].Score;
+    };
+    int failures = 0;
+    for (const LmUnit &u : kLmUnits) {
+        QStringList places;
+        bool kept = false;
+        QDirIterator it(user, { QStringLiteral("*.wdu") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly) || !f.readAll().contains(u.marker))
+                continue;
+            const QString rel = Path_GetUserRelative(path);
+            places << rel;
+            const QString companion = Path_CompanionForm(rel);
+            if (scoreOf(rel) == u.score
+                && (u.companionScore < 0
+                    || (scoreOf(companion) == u.companionScore
+                        && QFileInfo::exists(AppInfo.usersDir + QLatin1Char('/') + companion))))
+                kept = true;
+        }
+        if (places.isEmpty() || !kept) {
+            std::fprintf(stderr, "\"%s\" at [%s]: results lost; log: %s\n", u.marker,
+                         qPrintable(places.join(QStringLiteral(", "))),
+                         TendLog_Serialize(AppState.tendencies, AppInfo.logFormatVersion).constData());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wendrel"));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: killdriver prepare|run DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: killdriver prepare|run|lm-prepare|lm-check DIR, killdriver lm-run DIR N\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString dir = QString::fromLocal8Bit(argv[2]);
     const Files files = setUp(dir);
+    if (mode == QLatin1String("lm-prepare"))
+        return lmPrepare();
+    if (mode == QLatin1String("lm-run"))
+        return lmRun(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0);
+    if (mode == QLatin1String("lm-check"))
+        return lmCheck();
     const Form first = makeForm(1);
     const Form second = makeForm(2);
 

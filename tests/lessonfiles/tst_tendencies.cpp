@@ -1,6 +1,6 @@
 // The progress log: result lines, loading what the program never writes, the ten-result
 // limit, folder separators on disk, and following units through delete, rename, move
-// and copy.
+// and copy, also when the program ended between a move of the files and the log's save.
 
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
@@ -20,6 +20,11 @@ void touchUnits(const QStringList &units)
 {
     for (const QString &u : units)
         putUserFile(u, "\"v1.00\"\r\n");
+}
+
+QString usersPath(const QString &rel)
+{
+    return AppInfo.usersDir + QLatin1Char('/') + rel;
 }
 
 QString logPath()
@@ -67,6 +72,8 @@ private slots:
     void copyKeepsHistory();
     void companionFollows();
     void saveFailureKeepsMemory();
+    void loginFinishesMovesCutShort();
+    void journalLinesReadBack();
     void rewriteSurvivesKill();
     void namesOutsideTheCodePageKept();
     void escapeFormOnlyForWhatNeedsIt();
@@ -297,6 +304,65 @@ void TestTendencies::saveFailureKeepsMemory()
     QCOMPARE(AppState.tendencies.size(), size_t(2));
     env.reports.clear();
     WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestTendencies::loginFinishesMovesCutShort()
+{
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    // The log as it was before the moves; the files as a kill left them: a unit renamed
+    // with its companion left behind, then renamed again; a folder renamed; a move that
+    // never happened (its source still there); a unit gone with its journal entry's
+    // target missing too.
+    AppState.tendencies
+        = { entry(QStringLiteral("Anna/a.wdu"), { 81 }), entry(QStringLiteral("Anna/a.wd1"), { 82 }),
+            entry(QStringLiteral("Anna/Eng/f.wdu"), { 83 }), entry(QStringLiteral("Anna/stay.wdu"), { 84 }),
+            entry(QStringLiteral("Anna/weg.wdu"), { 85 }) };
+    Tends_Save();
+    touchUnits({ "Anna/c.wdu", "Anna/a.wd1", "Anna/English/f.wdu", "Anna/stay.wdu" });
+    const std::vector<TendMove> moves {
+        { TendMoveKind::Unit, QStringLiteral("Anna/a.wdu"), QStringLiteral("Anna/b.wdu") },
+        { TendMoveKind::Unit, QStringLiteral("Anna/b.wdu"), QStringLiteral("Anna/c.wdu") },
+        { TendMoveKind::Folder, QStringLiteral("Anna/Eng"), QStringLiteral("Anna/English") },
+        { TendMoveKind::Unit, QStringLiteral("Anna/stay.wdu"), QStringLiteral("Anna/new.wdu") },
+        { TendMoveKind::Unit, QStringLiteral("Anna/weg.wdu"), QStringLiteral("Anna/nirgends.wdu") },
+    };
+    QVERIFY(writeBytes(Tends_MovesFilePath(), TendMoves_Serialize(moves)));
+
+    Tends_Load();
+    QCOMPARE(units(AppState.tendencies),
+             QStringList({ "Anna/c.wdu", "Anna/c.wd1", "Anna/English/f.wdu", "Anna/stay.wdu" }));
+    QCOMPARE(AppState.tendencies[1].Results[0].Score, 82);
+    // The companion followed its unit on disk; the log was saved and the journal is gone.
+    QVERIFY(QFileInfo::exists(usersPath(QStringLiteral("Anna/c.wd1"))));
+    QVERIFY(!QFileInfo::exists(usersPath(QStringLiteral("Anna/a.wd1"))));
+    QVERIFY(readBytes(logPath()).contains("[Unit:Anna\\English\\f.wdu]"));
+    QVERIFY(!QFileInfo::exists(Tends_MovesFilePath()));
+
+    // A move entered before the files move stays in the journal until a save succeeds.
+    QVERIFY(Tends_BeginMove(TendMoveKind::Unit, usersPath(QStringLiteral("Anna/c.wdu")),
+                            usersPath(QStringLiteral("Anna/d.wdu"))));
+    QCOMPARE(TendMoves_Parse(readBytes(Tends_MovesFilePath())).size(), size_t(1));
+    Tends_Rename(usersPath(QStringLiteral("Anna/c.wdu")), usersPath(QStringLiteral("Anna/d.wdu")));
+    QVERIFY(!QFileInfo::exists(Tends_MovesFilePath()));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestTendencies::journalLinesReadBack()
+{
+    const std::vector<TendMove> moves {
+        { TendMoveKind::Unit, QStringLiteral("Anna/Tab\tund\nZeile.wdu"), QStringLiteral("Anna/Łukasz <1>.wdu") },
+        { TendMoveKind::Folder, QStringLiteral("Anna/Eng"), QStringLiteral("Anna/En\\g") },
+    };
+    const QByteArray bytes = TendMoves_Serialize(moves);
+    QCOMPARE(bytes.count('\n'), 2);
+    const std::vector<TendMove> back = TendMoves_Parse(bytes + "kaputt\r\nunit\tnur eins\r\n");
+    QCOMPARE(back.size(), size_t(2));
+    for (size_t i = 0; i < 2; ++i) {
+        QCOMPARE(back[i].kind, moves[i].kind);
+        QCOMPARE(back[i].from, moves[i].from);
+        QCOMPARE(back[i].to, moves[i].to);
+    }
 }
 
 void TestTendencies::rewriteSurvivesKill()

@@ -91,6 +91,9 @@ private slots:
     void nothingChangesThroughLinksLeadingOut();
     void foldersAreNeverPasted();
     void markFollowsRenames();
+    void killBehindTheMoveLosesNoResult_data();
+    void killBehindTheMoveLosesNoResult();
+    void noMoveWithoutItsJournal();
 };
 
 void TestFileOps::createDir_data()
@@ -798,6 +801,78 @@ void TestFileOps::markFollowsRenames()
     FileOps_FollowRename(mark, QStringLiteral("Anna/English/Tief/Verben.wdu"),
                          QStringLiteral("Anna/English/Tief/V.wdu"));
     QCOMPARE(mark.SourcePath, QStringLiteral("Anna/English/Tief/V.wdu"));
+}
+
+void TestFileOps::killBehindTheMoveLosesNoResult_data()
+{
+    QTest::addColumn<int>("operation"); // 0 rename a unit, 1 rename a folder, 2 move a unit
+    QTest::addColumn<QStringList>("followed"); // the units whose results must follow
+    QTest::addRow("unit renamed") << 0 << QStringList { "Anna/Englisch/Neu.wdu:10", "Anna/Englisch/Neu.wd1:11" };
+    QTest::addRow("folder renamed") << 1
+                                    << QStringList { "Anna/English/Verben.wdu:10", "Anna/English/Verben.wd1:11",
+                                                     "Anna/English/Adjektive.wdu:20" };
+    QTest::addRow("unit moved") << 2 << QStringList { "Anna/Eng/Verben.wdu:10", "Anna/Eng/Verben.wd1:11" };
+}
+
+// The program killed right behind the last file step of an operation, before the log
+// followed: the next login finds every result under the unit's new name.
+void TestFileOps::killBehindTheMoveLosesNoResult()
+{
+    QFETCH(int, operation);
+    QFETCH(QStringList, followed);
+    TestEnv env;
+    standardUnits();
+    // What the disk holds at each step's end; the last one is what a kill there leaves.
+    QByteArray logAtKill;
+    QByteArray journalAtKill;
+    LessonManager_SetStepHook([&](const QString &, const QString &) {
+        logAtKill = readBytes(Tends_FilePath());
+        journalAtKill = readBytes(Tends_MovesFilePath());
+    });
+    QString newName;
+    if (operation == 0) {
+        env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("Neu"));
+        QCOMPARE(FileOps_RenameUnit(QStringLiteral("Anna/Englisch"), QStringLiteral("Verben"), &newName),
+                 FileOpResult::Done);
+    } else if (operation == 1) {
+        env.prompter.expectInput(QStringLiteral("folgenden Ordner"), QStringLiteral("English"));
+        QCOMPARE(FileOps_RenameDir(QStringLiteral("Anna/Englisch"), &newName), FileOpResult::Done);
+    } else {
+        SourceFileRecord source { QStringLiteral("Anna/Englisch/Verben.wdu"), false };
+        QCOMPARE(FileOps_Paste(source, QStringLiteral("Anna/Eng"), { QStringLiteral("Farben") }), FileOpResult::Done);
+    }
+    LessonManager_SetStepHook(nullptr);
+    // Done: the log followed and the journal is gone.
+    QVERIFY(!QFileInfo::exists(Tends_MovesFilePath()));
+
+    QVERIFY(writeBytes(Tends_FilePath(), logAtKill));
+    QVERIFY(writeBytes(Tends_MovesFilePath(), journalAtKill));
+    Tends_Load();
+    const QMap<QString, int> log = logInMemory();
+    for (const QString &f : followed) {
+        const QStringList unitAndScore = f.split(QLatin1Char(':'));
+        QCOMPARE(log.value(unitAndScore[0], -1), unitAndScore[1].toInt());
+    }
+    QCOMPARE(logOnDisk().size(), log.size()); // the login saved what it finished
+    QVERIFY(!QFileInfo::exists(Tends_MovesFilePath()));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestFileOps::noMoveWithoutItsJournal()
+{
+    TestEnv env;
+    standardUnits();
+    const QStringList logBefore = logOnDisk();
+    QDir().mkpath(Tends_MovesFilePath() + QStringLiteral("/blocked"));
+    env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("Neu"));
+    QString newName;
+    QCOMPARE(FileOps_RenameUnit(QStringLiteral("Anna/Englisch"), QStringLiteral("Verben"), &newName),
+             FileOpResult::Failed);
+    QCOMPARE(QDir(userPath(QStringLiteral("Anna/Englisch"))).entryList(QDir::Files),
+             QStringList({ "Adjektive.wdu", "Verben.wd1", "Verben.wdu" }));
+    QCOMPARE(logOnDisk(), logBefore);
+    QVERIFY(takeReport(env).contains(QStringLiteral("Fehler beim Schreiben des Lernfortschrittsprotokolls.")));
+    WENDREL_VERIFY_CLEAN(env);
 }
 
 QTEST_GUILESS_MAIN(TestFileOps)

@@ -335,10 +335,10 @@ void TestGuiFileHandler::columnsSortAscendingByShownText()
     };
     sortBy(1); // dates sort by the day first
     QCOMPARE(column(list, 1), QStringList({ "01.02.2024", "14.07.2002", "28.01.2023" }));
-    sortBy(3); // the count as text
-    QCOMPARE(column(list, 3), QStringList({ "12", "30", "9" }));
+    sortBy(3); // numbers in the shown text by their value
+    QCOMPARE(column(list, 3), QStringList({ "9", "12", "30" }));
     sortBy(3); // and again ascending
-    QCOMPARE(column(list, 3), QStringList({ "12", "30", "9" }));
+    QCOMPARE(column(list, 3), QStringList({ "9", "12", "30" }));
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     sortBy(0);
     QCOMPARE(column(list, 0), QStringList({ "adjektive", "Farben", "Verben" }));
@@ -356,14 +356,22 @@ void TestGuiFileHandler::saveMode()
         = UnitProps { QStringLiteral("alt"), QString(), QStringLiteral("01.01.2024"), QStringLiteral("00.00.0000") };
     Opened o(1);
     frmFileHandler &w = o.w;
-    // Opening chose the first unit; typing the name of a unit in any case lets the user
-    // keep its progress, any other name does not.
+    // The name box starts empty with the focus, "&Speichern" disabled: Enter at once
+    // saves nothing. Typing the name of a unit in any case lets the user keep its
+    // progress, any other name does not.
+    QVERIFY(w.txtFileName->hasFocus());
+    QCOMPARE(w.txtFileName->text(), QString());
+    QVERIFY(!w.cmdAction[0]->isEnabled());
+    QVERIFY(!w.CheckTendency->isEnabled());
+    QCOMPARE(w.FocusedElement, 1);
+    QTest::keyClick(w.txtFileName, Qt::Key_Return);
+    QVERIFY(w.isVisible());
+    QVERIFY(env.prompter.messages.isEmpty());
+    // A click on a unit still puts its name into the box.
+    click(w.lvFileList, QStringLiteral("adjektive"));
     QCOMPARE(w.txtFileName->text(), QStringLiteral("adjektive"));
     QVERIFY(w.CheckTendency->isEnabled());
-    // The name box has the focus, its text selected: typing replaces the proposed name.
-    QVERIFY(w.txtFileName->hasFocus());
-    QCOMPARE(w.txtFileName->selectedText(), QStringLiteral("adjektive"));
-    QCOMPARE(w.FocusedElement, 1);
+    w.txtFileName->clear();
     QTest::keyClicks(w.txtFileName, QStringLiteral("VERBEN"));
     QCOMPARE(w.txtFileName->text(), QStringLiteral("VERBEN"));
     QVERIFY(w.CheckTendency->isEnabled());
@@ -400,30 +408,51 @@ void TestGuiFileHandler::saveMode()
 
 void TestGuiFileHandler::saveOverExistingUnit_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("newTendency");
-    QTest::addRow("new progress log") << true;
-    QTest::addRow("progress kept") << false;
+    QTest::addColumn<bool>("overwrite");
+    QTest::addRow("new progress log") << "Verben" << true << true;
+    QTest::addRow("progress kept") << "Verben" << false << true;
+    // A name that differs only in case is the existing unit, on a file system that tells
+    // the cases apart as well: the same question, and the save goes to its file.
+    QTest::addRow("other case") << "vERBEN.wdu" << false << true;
+    QTest::addRow("other case, not overwritten") << "verben" << true << false;
 }
 
 void TestGuiFileHandler::saveOverExistingUnit()
 {
+    QFETCH(QString, typed);
     QFETCH(bool, newTendency);
+    QFETCH(bool, overwrite);
     TestEnv env;
     annasUnits();
+    const QByteArray before = readBytes(userPath(QStringLiteral("Anna/Verben.wdu")));
     AppState.editor.props
         = UnitProps { QString(), QString(), QStringLiteral("01.01.2024"), QStringLiteral("09.09.2024") };
     Opened o(1);
     frmFileHandler &w = o.w;
-    click(w.lvFileList, QStringLiteral("Verben"));
+    QTest::keyClicks(w.txtFileName, typed);
     QVERIFY(w.CheckTendency->isEnabled());
     w.CheckTendency->setChecked(newTendency);
-    env.prompter.expectMessage(QStringLiteral("Eine Datei \"Verben.wdu\" ist bereits vorhanden."), MsgResult::Yes);
+    env.prompter.expectMessage(QStringLiteral("Eine Datei \"Verben.wdu\" ist bereits vorhanden."),
+                               overwrite ? MsgResult::Yes : MsgResult::No);
     QTest::mouseClick(w.cmdAction[0], Qt::LeftButton);
     QVERIFY(!w.isVisible());
+    QCOMPARE(env.prompter.messages.size(), 1);
+    QCOMPARE(env.prompter.messages.constLast().defaultButton, MsgDefault::Negative);
+    QCOMPARE(QDir(userPath(QStringLiteral("Anna"))).entryList({ "*.wdu" }, QDir::Files, QDir::Name | QDir::IgnoreCase),
+             QStringList({ "adjektive.wdu", "Farben.wdu", "Verben.wdu" }));
     const QByteArray saved = readBytes(userPath(QStringLiteral("Anna/Verben.wdu")));
-    QCOMPARE(saved.contains("\"i0;01.01.2024;"), !newTendency);
-    QCOMPARE(logInMemory().contains(QStringLiteral("Anna/Verben.wdu")), !newTendency);
-    QCOMPARE(logInMemory().contains(QStringLiteral("Anna/Verben.wd1")), !newTendency);
+    if (!overwrite) {
+        QCOMPARE(saved, before);
+        QVERIFY(logInMemory().contains(QStringLiteral("Anna/Verben.wdu")));
+    } else {
+        QVERIFY(saved != before);
+        QCOMPARE(saved.contains("\"i0;01.01.2024;"), !newTendency);
+        QCOMPARE(logInMemory().contains(QStringLiteral("Anna/Verben.wdu")), !newTendency);
+        QCOMPARE(logInMemory().contains(QStringLiteral("Anna/Verben.wd1")), !newTendency);
+        QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Verben.wdu"));
+    }
     WENDREL_VERIFY_CLEAN(env);
 }
 
@@ -755,15 +784,34 @@ void TestGuiFileHandler::readingFailuresKeepTheWindowUsable()
              qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("Fehler 75: ")));
 
-    // A damaged unit ends the listing of its folder, the units before it stay.
+    // Damaged units are listed among the others, marked, with one report for the listing;
+    // they can be renamed and deleted.
+    putUserFile(QStringLiteral("Anna/Latein/c.wdu"), QByteArray());
+    putUserFile(QStringLiteral("Anna/Latein/d.wdu"), unitFile(QStringLiteral("03.03.2023"), 5));
     w.FileStructure_Load();
     click(w.tvTreeView, QStringLiteral("Latein"));
-    QCOMPARE(column(w.lvFileList, 0), QStringList { QStringLiteral("a") });
+    QCOMPARE(column(w.lvFileList, 0), QStringList({ "a", "b", "c", "d", "Vokabeln" }));
+    QCOMPARE(column(w.lvFileList, 1),
+             QStringList({ "01.02.2024", "(Datei beschädigt)", "(Datei beschädigt)", "03.03.2023", "01.02.2024" }));
     QCOMPARE(env.reports.size(), 1);
     report = env.reports.takeFirst().entry;
     QVERIFY(report.contains(QStringLiteral("Fehler beim Konvertieren!")));
     QVERIFY(report.contains(QStringLiteral("frmFileHandler_Files_UnitsGetAll()")));
     QVERIFY(report.contains(QStringLiteral("Fehler 62: ")));
+    QVERIFY2(report.contains(QStringLiteral("und 1 weitere")), qPrintable(report));
+    // A click on a damaged unit shows the mark as its description and reports nothing more.
+    click(w.lvFileList, QStringLiteral("c"));
+    QCOMPARE(w.txtProperty0->text(), QStringLiteral("(Datei beschädigt)"));
+    QCOMPARE(env.reports.size(), 0);
+    env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("kaputt"));
+    w.tbToolBar_ButtonClick(8);
+    QVERIFY(existsRel(QStringLiteral("Anna/Latein/kaputt.wdu")));
+    QVERIFY(!existsRel(QStringLiteral("Anna/Latein/c.wdu")));
+    env.prompter.expectMessage(QStringLiteral("Soll die Lektion \"kaputt\""), MsgResult::Yes);
+    w.tbToolBar_ButtonClick(7);
+    QVERIFY(!existsRel(QStringLiteral("Anna/Latein/kaputt.wdu")));
+    env.reports.clear(); // the remaining damaged unit is reported again as the list is read anew
+    QCOMPARE(column(w.lvFileList, 0), QStringList({ "a", "b", "d", "Vokabeln" }));
 
     // A unit that went away while the window was open: one report when it is clicked.
     QFile::remove(userPath(QStringLiteral("Anna/Latein/a.wdu")));

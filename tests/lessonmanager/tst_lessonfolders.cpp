@@ -1,7 +1,7 @@
 // The lesson manager's reading of the disk: the folder tree of a user (what is left out,
 // the order, links that could make it endless, a folder that cannot be read) and the
 // units of a folder with their header values (old files converted on the way, damaged
-// headers ending the listing).
+// headers listed, marked, among the others).
 
 #include "lessonfiles/conversion.h"
 #include "lessonmanager/foldertree.h"
@@ -52,8 +52,8 @@ private slots:
     void headerValues();
     void listsUnitsWithTheirHeaders();
     void oldUnitsAreConvertedWhenListed();
-    void damagedUnitEndsTheListing_data();
-    void damagedUnitEndsTheListing();
+    void damagedUnitsAreListedMarked_data();
+    void damagedUnitsAreListedMarked();
     void missingFolder();
 };
 
@@ -217,7 +217,7 @@ void TestLessonFolders::oldUnitsAreConvertedWhenListed()
     WENDREL_VERIFY_CLEAN(env);
 }
 
-void TestLessonFolders::damagedUnitEndsTheListing_data()
+void TestLessonFolders::damagedUnitsAreListedMarked_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("number");
@@ -229,21 +229,32 @@ void TestLessonFolders::damagedUnitEndsTheListing_data()
     QTest::addRow("old file, damaged") << QByteArray("\"1<;>M<;>a<;>b<;><;>\"\r\nkaputt\r\n") << 62 << 1;
 }
 
-void TestLessonFolders::damagedUnitEndsTheListing()
+void TestLessonFolders::damagedUnitsAreListedMarked()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, number);
     QFETCH(int, conversionReports);
     TestEnv env;
     logInUser(QStringLiteral("Anna"));
-    putUnits({ QStringLiteral("Anna/a.wdu"), QStringLiteral("Anna/c.wdu") });
+    putUnits({ QStringLiteral("Anna/a.wdu"), QStringLiteral("Anna/c.wdu"), QStringLiteral("Anna/e.wdu") });
     const QString damaged = putUserFile(QStringLiteral("Anna/b.wdu"), bytes);
+    putUserFile(QStringLiteral("Anna/d.wdu"), QByteArray()); // a second, empty one after it
     const UnitListing listing = UnitList_Read(userPath(QStringLiteral("Anna")));
+    // The first damaged file is the one reported; every unit is listed, the damaged ones
+    // marked and without header values.
     QVERIFY(listing.failed);
     QCOMPARE(listing.failedFile, damaged);
     QCOMPARE(listing.failure.number, number);
-    // The rows before it stay.
-    QCOMPARE(rowTexts(listing), QStringList { QStringLiteral("a|01.02.2024|00.00.0000|1") });
+    QCOMPARE(listing.damagedCount, 2);
+    QCOMPARE(rowTexts(listing),
+             QStringList({ "a|01.02.2024|00.00.0000|1", "b|||0", "c|01.02.2024|00.00.0000|1", "d|||0",
+                           "e|01.02.2024|00.00.0000|1" }));
+    QStringList marked;
+    for (const UnitRow &r : listing.rows) {
+        if (r.damaged)
+            marked << r.name;
+    }
+    QCOMPARE(marked, QStringList({ "b", "d" }));
     QCOMPARE(int(env.reports.size()), conversionReports);
     QCOMPARE(readBytes(damaged), bytes);
     env.reports.clear();

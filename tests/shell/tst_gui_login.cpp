@@ -89,14 +89,18 @@ private slots:
 void TestGuiLogin::layoutAndList()
 {
     LoginFixture f;
+    // Accounts made later are listed in name order, not at the end.
+    Account_Create(QStringLiteral("Zora 10"), QStringLiteral("z"), 0);
+    Account_Create(QStringLiteral("Zora 9"), QStringLiteral("z"), 0);
+    Account_Create(QStringLiteral("Ärzte"), QStringLiteral("a"), 0);
     FRMLogin login(&f.main, &f.main);
     login.Form_Load();
     QCOMPARE(login.size(), QSize(258, 211));
     QCOMPARE(login.windowTitle(), QStringLiteral("Anmeldung"));
-    QCOMPARE(login.cmbUser->count(), 3);
-    QCOMPARE(login.cmbUser->itemText(0), QStringLiteral("Anna"));
-    QCOMPARE(login.cmbUser->itemText(1), QStringLiteral("anna"));
-    QCOMPARE(login.cmbUser->itemText(2), QStringLiteral("Bert"));
+    QStringList listed;
+    for (int i = 0; i < login.cmbUser->count(); ++i)
+        listed << login.cmbUser->itemText(i);
+    QCOMPARE(listed, QStringList({ "Anna", "anna", "Ärzte", "Bert", "Zora 9", "Zora 10" }));
     QCOMPARE(login.txtPassword->echoMode(), QLineEdit::Password);
     QVERIFY(!login.cmdOK->isEnabled());
     QVERIFY(login.cmdOK->isDefault());

@@ -364,17 +364,17 @@ void TestGuiStudyPages::manageDeletesAndKeepsSelection()
 {
     PageFixture<TestPage> f(3);
     writeBytes(optionsDir() + QStringLiteral("a.wdo1"), kStandardTestLine);
-    writeBytes(optionsDir() + QStringLiteral("b.wdo1"), kStandardTestLine);
+    writeBytes(optionsDir() + QStringLiteral("B.wdo1"), kStandardTestLine);
     f.page->General_OptionSheetsLoadList(QStringLiteral("a"));
-    f.env.prompter.expectMessage(QStringLiteral("Wollen Sie den Optionssatz \"b\" wirklich löschen?"), MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Wollen Sie den Optionssatz \"B\" wirklich löschen?"), MsgResult::Yes);
     bool nameBoxOff = false;
     whenModal<frmOptionHandler>(&f.main, [&](frmOptionHandler *w) {
         nameBoxOff = !w->txtFileName->isEnabled() && w->windowTitle() == QStringLiteral("Optionssätze verwalten");
-        // Chosen with the keyboard: End selects the last set.
+        // Chosen with the keyboard: End selects the last set in name order, case ignored.
         QVERIFY(!w->cmdAction[1]->isEnabled());
         w->lstOptionFiles->setFocus();
         QTest::keyClick(w->lstOptionFiles, Qt::Key_End);
-        QCOMPARE(w->txtFileName->text(), QStringLiteral("b"));
+        QCOMPARE(w->txtFileName->text(), QStringLiteral("B"));
         QVERIFY(w->cmdAction[1]->isEnabled());
         QVERIFY(!w->cmdAction[0]->isEnabled());
         w->cmdAction[1]->click();
@@ -383,7 +383,7 @@ void TestGuiStudyPages::manageDeletesAndKeepsSelection()
     });
     f.page->runCommand(8);
     QVERIFY(nameBoxOff);
-    QVERIFY(!QFile::exists(optionsDir() + QStringLiteral("b.wdo1")));
+    QVERIFY(!QFile::exists(optionsDir() + QStringLiteral("B.wdo1")));
     QCOMPARE(f.list()->currentText(), QStringLiteral("a"));
     WENDREL_VERIFY_CLEAN(f.env);
 }
