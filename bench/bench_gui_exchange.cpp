@@ -104,7 +104,8 @@ Timing importOnce(const QString &folder, const QString &name, int formatIndex, Q
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) // offscreen unless a display is asked for
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char *which = argc > 1 ? argv[1] : "all";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;

@@ -83,7 +83,8 @@ Timing startToFirstQuestion(TestPage &page)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) // offscreen unless a display is asked for
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     benchLogIn(dir.path());
@@ -126,7 +127,9 @@ int main(int argc, char *argv[])
     for (const auto &o : orders) {
         page->OPTOption[size_t(o.option)]->setChecked(true);
         page->chkCheck[0]->setChecked(o.follow);
-        startToFirstQuestion(*page); // warm-up
+        const Timing first = startToFirstQuestion(*page); // warm-up
+        if (&o == &orders[0])
+            std::printf("first S&tart of the process: %.1f ms (CPU %.1f ms)\n", first.wall, first.cpu);
         std::vector<double> times;
         std::vector<double> cpus;
         for (int i = 0; i < runs; ++i) {
