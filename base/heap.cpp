@@ -32,3 +32,10 @@ void Heap_PrepareForLargeData()
     (void)prepared;
 #endif
 }
+
+void Heap_ReturnFreed()
+{
+#if defined(__GLIBC__) && defined(__linux__)
+    malloc_trim(0);
+#endif
+}

@@ -13,3 +13,9 @@
 // 24 MB of the heap. On other systems than Linux with glibc it does nothing. The unit
 // reader calls it before its first read; later calls do nothing.
 void Heap_PrepareForLargeData();
+
+// Hands the heap's free memory back to the system. The memory a large import worked in
+// (the file, its parse, the records in between) is freed when it is done, but glibc
+// keeps it for the process (up to the 64 MB above, and whatever lies below blocks still
+// in use); called after such work. On other systems it does nothing.
+void Heap_ReturnFreed();

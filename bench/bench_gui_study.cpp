@@ -53,12 +53,13 @@ QString writeBigUnit(const QString &userDir)
     return path;
 }
 
-// One press of "S&tart": the time until the first question has been painted. The run is
-// then left with Escape.
-double startToFirstQuestion(TestPage &page)
+// One press of "S&tart": the time until the first question has been painted (wall clock
+// and CPU time of the process). The run is then closed.
+Timing startToFirstQuestion(TestPage &page)
 {
     QElapsedTimer t;
     double ms = -1;
+    double cpu = 0;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -67,35 +68,39 @@ double startToFirstQuestion(TestPage &page)
             return;
         w->repaint();
         ms = double(t.nsecsElapsed()) / 1e6;
+        cpu = cpuMsNow() - cpu;
         poll.stop();
         w->close();
     });
     poll.start();
+    cpu = cpuMsNow();
     t.start();
     page.runCommand(6);
-    return ms;
+    return { ms, cpu };
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) // offscreen unless a display is asked for
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     benchLogIn(dir.path());
     const QString unit = writeBigUnit(AppInfo.usersDir + QStringLiteral("/Anna"));
     const int runs = 7;
 
-    const double load = medianMs(runs, [&] {
+    printMachine();
+    const Spread load = spreadMs(runs, [&] {
         AppState.loadPurpose = 3;
         Files_LoadUnit(unit);
         AppState.loadPurpose = 0;
     });
-    std::printf("unit reader, 30,000 entries: %.1f ms\n", load);
+    std::printf("unit reader, 30,000 entries: median %.1f ms, fastest %.1f ms\n", load.median, load.min);
     AppState.study.OrderMode = 0;
-    const double prep = medianMs(runs, [] { Study_RunReset(); });
-    std::printf("run preparation (random order): %.1f ms\n", prep);
+    const Spread prep = spreadMs(runs, [] { Study_RunReset(); });
+    std::printf("run preparation (random order): median %.1f ms, fastest %.1f ms\n", prep.median, prep.min);
 
     BenchPageHost host;
     QWidget main;
@@ -122,13 +127,22 @@ int main(int argc, char *argv[])
     for (const auto &o : orders) {
         page->OPTOption[size_t(o.option)]->setChecked(true);
         page->chkCheck[0]->setChecked(o.follow);
-        startToFirstQuestion(*page); // warm-up
+        const Timing first = startToFirstQuestion(*page); // warm-up
+        if (&o == &orders[0])
+            std::printf("first S&tart of the process: %.1f ms (CPU %.1f ms)\n", first.wall, first.cpu);
         std::vector<double> times;
-        for (int i = 0; i < runs; ++i)
-            times.push_back(startToFirstQuestion(*page));
-        std::sort(times.begin(), times.end());
-        std::printf("S&tart to the first question, %s: %.1f ms (fastest %.1f, slowest %.1f)\n", o.name,
-                    times[times.size() / 2], times.front(), times.back());
+        std::vector<double> cpus;
+        for (int i = 0; i < runs; ++i) {
+            const Timing t = startToFirstQuestion(*page);
+            times.push_back(t.wall);
+            cpus.push_back(t.cpu);
+        }
+        const Spread wall = spreadOf(times);
+        const Spread cpu = spreadOf(cpus);
+        std::printf("S&tart to the first question, %s: median %.1f ms (fastest %.1f, slowest %.1f), CPU median "
+                    "%.1f ms (least %.1f)\n",
+                    o.name, wall.median, wall.min, wall.max, cpu.median, cpu.min);
     }
+    std::printf("resident memory: %.0f MB\n", residentMb());
     return 0;
 }

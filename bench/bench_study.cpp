@@ -5,6 +5,7 @@
 
 #include "shell/programrecords.h"
 #include "base/records.h"
+#include "lessonfiles/unitfile.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
 #include "study/studyrandom.h"

@@ -151,6 +151,12 @@ int main(int argc, char *argv[])
         TextFile_ReadLines(path, &lines, kUnitMaxFileBytes);
     });
     const Timing read = medianTiming(runs, [&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
+    const Spread readSpread = spreadMs(runs, [&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
+    const Spread floorSpread = spreadMs(runs, [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        (void)Text_FromCp1252(f.readAll());
+    });
     AppState.loadPurpose = 2;
     const Timing load = medianTiming(runs, [&] { Files_LoadUnitToArray(path); });
     const ReadCost warm = measuredRead(path);
@@ -177,6 +183,7 @@ int main(int argc, char *argv[])
     std::sort(cpus.begin(), cpus.end());
     first.time = { walls[walls.size() / 2], cpus[cpus.size() / 2] };
 
+    printMachine();
     std::printf("unit of %d record lines, %lld bytes (%.2f MB), median of %d runs\n", Editor_CountVocs(), size,
                 mb(size), runs);
     printTiming("Unit_Serialize", serialize);
@@ -185,10 +192,14 @@ int main(int argc, char *argv[])
     printTiming("Files_SaveUnit (to disk)", write, note);
     printTiming("read bytes + split lines", bytesAndLines);
     printTiming("Unit_ReadFile", read);
+    std::printf("  %-28s median %.2f ms, fastest %.2f ms (the floor, bytes read and decoded: median %.2f ms, "
+                "fastest %.2f ms)\n",
+                "Unit_ReadFile, warm", readSpread.median, readSpread.min, floorSpread.median, floorSpread.min);
     printTiming("Files_LoadUnitToArray", load);
     std::snprintf(note, sizeof note, ", %.2f to %.2f ms over %d processes", walls.front(), walls.back(), runs);
     printTiming("first read of a new process", first.time, note);
     printMemory("memory of a read", warm, size);
     printMemory("memory of a first read", first, size);
+    std::printf("resident memory: %.0f MB\n", residentMb());
     return 0;
 }

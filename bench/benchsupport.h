@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSysInfo>
+#include <QThread>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <time.h>
 #include <vector>
@@ -48,6 +52,61 @@ inline Timing medianTiming(int runs, const std::function<void()> &work)
     std::sort(walls.begin(), walls.end());
     std::sort(cpus.begin(), cpus.end());
     return { walls[walls.size() / 2], cpus[cpus.size() / 2] };
+}
+
+// Median and minimum wall-clock time (ms) of several runs.
+struct Spread {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+inline Spread spreadOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return { ms[ms.size() / 2], ms.front(), ms.back() };
+}
+
+inline Spread spreadMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i)
+        ms.push_back(timed(work).wall);
+    return spreadOf(ms);
+}
+
+// The process's resident memory now and at its peak (VmRSS and VmHWM), in MB.
+inline double residentMb(const char *field = "VmRSS:")
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// One line on the machine the figures come from: processor, cores, load and system.
+inline void printMachine()
+{
+    QByteArray cpu = "unknown processor";
+    QFile info(QStringLiteral("/proc/cpuinfo"));
+    if (info.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : info.readAll().split('\n')) {
+            if (line.startsWith("model name")) {
+                cpu = line.mid(line.indexOf(':') + 1).trimmed();
+                break;
+            }
+        }
+    }
+    QByteArray load;
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    if (loadavg.open(QIODevice::ReadOnly))
+        load = loadavg.readAll().trimmed();
+    std::printf("machine: %s, %d cores, load %s, %s\n", cpu.constData(), QThread::idealThreadCount(), load.constData(),
+                qPrintable(QSysInfo::prettyProductName()));
 }
 
 // The median wall-clock time of `runs` runs of `work`, in milliseconds.

@@ -24,7 +24,17 @@ QVariant VocGridModel::data(const QModelIndex &index, int role) const
     const int row = index.row() + 1;
     const int col = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // A cell shows no more of a text than fits its width many times over: laying out
+        // and eliding a text of megabytes at every paint took seconds. The input line
+        // and everything that reads the grid's texts get the whole text.
+        constexpr qsizetype kShownChars = 1000;
+        const QString &text = m_rows[size_t(index.row())][size_t(index.column())];
+        if (text.size() <= kShownChars)
+            return text;
+        const qsizetype cut = text.at(kShownChars - 1).isHighSurrogate() ? kShownChars - 1 : kShownChars;
+        return QStringView(text).left(cut).toString() + QChar(0x2026);
+    }
     case Qt::EditRole:
         return m_rows[size_t(index.row())][size_t(index.column())];
     case Qt::ForegroundRole:

@@ -5,6 +5,7 @@
 #include "base/appinfo.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
+#include "base/heap.h"
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/status.h"
@@ -241,11 +242,13 @@ void Exchange_FileProperties(const QString &path, ExchangeFormat format, QString
         *notes = FileWDU_GetPropIntro(path);
         break;
     case ExchangeFormat::Kvtml: {
-        QByteArray bytes;
-        QString error;
+        // Only the start of the file is read: the information block stands before the
+        // entries, and a large file is read whole only when it is imported.
+        QFile file(path);
         QString title;
         QString comment;
-        if (readChosenFile(path, &bytes, &error) && Kvtml_ReadInformation(bytes, &title, &comment)) {
+        if (QFileInfo(path).isFile() && QFileInfo(path).size() <= kExchangeMaxFileBytes
+            && file.open(QIODevice::ReadOnly) && Kvtml_ReadInformation(&file, &title, &comment)) {
             *description = Exchange_DescriptionText(title);
             *notes = Text_BreaksToHash(Exchange_NotesText(comment));
         }
@@ -300,7 +303,7 @@ bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
         return true;
     }
 
-    const ExchangeRead read = Exchange_ReadForeign(path, format);
+    ExchangeRead read = Exchange_ReadForeign(path, format);
     if (!read.ok) {
         refuse(read.error);
         return false;
@@ -318,12 +321,17 @@ bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
     AppState.editor.props.Intro = Exchange_NotesText(read.unit.intro);
     AppState.editor.props.Created = Unit_Today();
     AppState.editor.props.LastTest = QStringLiteral("00.00.0000");
+    const int skippedRows = read.unit.skippedRows;
+    read = ExchangeRead(); // the entries as read are in UnitVocs now
     run(g_editor.Editor_ArrayLoadToGUI);
     AppState.editor.changed = false;
     AppState.editor.unitPath.clear();
     run(g_editor.Editor_StatusOutPut_FileName);
-    if (read.unit.skippedRows > 0) {
-        const int n = read.unit.skippedRows;
+    // What the file, its parse and the records in between took is free now; the
+    // system gets it back rather than the process keeping it.
+    Heap_ReturnFreed();
+    if (skippedRows > 0) {
+        const int n = skippedRows;
         Status_OutPut(Status_Current()
                       + (n == 1
                              ? QStringLiteral(" (1 Zeile ohne Fremdsprache und Muttersprache übersprungen)")

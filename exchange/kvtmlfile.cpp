@@ -4,10 +4,12 @@
 
 #include "lessonfiles/unitfile.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <deque>
 
 const char *const kKvtmlSecondaryType = "Nebenvokabelsatz";
 
@@ -19,15 +21,64 @@ struct Translation {
     QString comment;
 };
 
+// One entry as read. While the identifiers are known (they stand before the entries in
+// every file seen), only the translations of the first two are kept, in `known`; an
+// entry read before them keeps every translation with its identifier id.
 struct Entry {
-    QHash<QString, Translation> translations; // by identifier id
+    QString id;
+    Translation known[2]; // foreign and native
+    std::vector<std::pair<QString, Translation>> byId;
 };
+
+// Lets the reader take the bytes through a device, block by block: given the bytes
+// themselves, QXmlStreamReader decodes all of them at its first step, so that reading
+// only the information block at the start cost as much as reading every entry, and the
+// whole text was held a second time.
+void readFrom(QXmlStreamReader &xml, QBuffer &device, const QByteArray &bytes)
+{
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    xml.setDevice(&device);
+}
 
 QString damaged(const QXmlStreamReader &xml)
 {
     return QStringLiteral("Die Datei ist beschädigt oder keine gültige KVTML-Datei.\n(Zeile %1: %2)")
         .arg(xml.lineNumber())
         .arg(xml.errorString());
+}
+
+// The text of the element the reader stands on, with the text of all elements inside
+// it, the reader left on its end element. A loop with a depth count rather than
+// QXmlStreamReader::readElementText(IncludeChildElements), which calls itself once per
+// level and so overflows the stack on a file that nests elements a hundred thousand deep.
+QString readNestedText(QXmlStreamReader &xml)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (text.isEmpty())
+                text = xml.text().toString(); // the usual single piece, without a copy to grow
+            else
+                text += xml.text();
+            break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument:
+            return text; // the error stays with the reader
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
 // Positions the reader on the root element; an error text when it is no KVTML 2 file.
@@ -52,9 +103,9 @@ void readInformation(QXmlStreamReader &xml, QString *title, QString *comment)
 {
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("title"))
-            *title = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            *title = readNestedText(xml);
         else if (xml.name() == QLatin1String("comment"))
-            *comment = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            *comment = readNestedText(xml);
         else
             xml.skipCurrentElement();
     }
@@ -75,45 +126,84 @@ Translation readTranslation(QXmlStreamReader &xml)
     while (xml.readNextStartElement()) {
         const QStringView name = xml.name();
         if (name == QLatin1String("text"))
-            t.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            t.text = readNestedText(xml);
         else if (name == QLatin1String("pronunciation"))
-            t.pronunciation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            t.pronunciation = readNestedText(xml);
         else if (name == QLatin1String("comment"))
-            t.comment = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            t.comment = readNestedText(xml);
         else
             xml.skipCurrentElement();
     }
     return t;
 }
 
-// The entries, by id, and their order in the file. Stops (false) when the file holds
-// far more entries than a unit can take.
-bool readEntries(QXmlStreamReader &xml, QHash<QString, Entry> &entries, QStringList &order)
+bool isBlank(const QString &text)
 {
+    for (QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// The entries in the file's order, each id once (the first entry of an id counts), and
+// where each id stands. Stops (false) as soon as the file holds more entries with a
+// foreign or native text than a unit can take, or, while the languages are not known
+// yet, far more entries than any vocabulary list.
+bool readEntries(QXmlStreamReader &xml, const QStringList &ids, std::deque<Entry> &entries,
+                 QHash<QString, qsizetype> &index)
+{
+    const bool idsKnown = ids.size() >= 2;
+    qsizetype withText = 0;
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("entry")) {
             xml.skipCurrentElement();
             continue;
         }
-        const QString id = xml.attributes().value(QLatin1String("id")).toString().trimmed();
         Entry e;
+        e.id = xml.attributes().value(QLatin1String("id")).toString().trimmed();
         while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("translation")) {
-                const QString tid = xml.attributes().value(QLatin1String("id")).toString().trimmed();
-                e.translations.insert(tid, readTranslation(xml));
+            if (xml.name() != QLatin1String("translation")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const QStringView tid = xml.attributes().value(QLatin1String("id")).trimmed();
+            if (!idsKnown) {
+                const QString id = tid.toString();
+                e.byId.emplace_back(id, readTranslation(xml));
+            } else if (const bool isForeign = tid == ids[0], isNative = tid == ids[1]; isForeign || isNative) {
+                // (The attribute's text is gone once the translation is read.)
+                Translation t = readTranslation(xml);
+                if (isNative)
+                    e.known[1] = t;
+                if (isForeign)
+                    e.known[0] = std::move(t);
             } else {
                 xml.skipCurrentElement();
             }
         }
-        if (!entries.contains(id)) {
-            order << id;
-            entries.insert(id, std::move(e));
-            // Entries without texts are skipped later; this many are no vocabulary list.
-            if (order.size() > 4 * kUnitMaxEntries)
-                return false;
-        }
+        if (index.contains(e.id))
+            continue;
+        if (idsKnown && !(isBlank(e.known[0].text) && isBlank(e.known[1].text)) && ++withText > kUnitMaxEntries)
+            return false;
+        index.insert(e.id, qsizetype(entries.size()));
+        entries.push_back(std::move(e));
+        // Entries without texts are skipped later; this many are no vocabulary list.
+        if (entries.size() > size_t(4 * kUnitMaxEntries))
+            return false;
     }
     return true;
+}
+
+// The translation of identifier `id` of an entry read before the identifiers; the last
+// one of that id counts.
+Translation translationOf(const Entry &e, const QString &id)
+{
+    for (auto it = e.byId.rbegin(); it != e.byId.rend(); ++it) {
+        if (it->first == id)
+            return it->second;
+    }
+    return Translation();
 }
 
 // One container of a tree (lessons or word types), the reader on its start element:
@@ -170,15 +260,17 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
     if (bytes.size() > kExchangeMaxFileBytes)
         return Exchange_Failed(QStringLiteral("Die Datei ist zu groß für eine Lektion (mehr als %1 MB).")
                                    .arg(kExchangeMaxFileBytes / (1024 * 1024)));
-    QXmlStreamReader xml(bytes);
+    QBuffer device;
+    QXmlStreamReader xml;
+    readFrom(xml, device, bytes);
     const QString rootError = readRoot(xml);
     if (!rootError.isEmpty())
         return Exchange_Failed(rootError);
 
     ExchangeRead r;
     QStringList ids;
-    QHash<QString, Entry> entries;
-    QStringList order;
+    std::deque<Entry> entries; // (a deque: growing it moves no entry)
+    QHash<QString, qsizetype> index;
     QStringList inLessons;
     QSet<QString> secondary;
     const QString mark = QString::fromLatin1(kKvtmlSecondaryType);
@@ -189,7 +281,7 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
         } else if (name == QLatin1String("identifiers")) {
             readIdentifiers(xml, ids);
         } else if (name == QLatin1String("entries")) {
-            if (!readEntries(xml, entries, order))
+            if (!readEntries(xml, ids, entries, index))
                 return Exchange_Failed(Exchange_TooManyEntriesText());
         } else if (name == QLatin1String("lessons")) {
             readContainers(xml, inLessons, nullptr, QString());
@@ -210,26 +302,40 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
                                               "braucht eine Fremdsprache und eine Muttersprache."));
 
     // The lessons' order first, each entry once; then the entries no lesson lists.
-    QStringList sequence;
-    QSet<QString> taken;
-    for (const QStringList *list : { &inLessons, &order }) {
-        for (const QString &id : *list) {
-            if (entries.contains(id) && !taken.contains(id)) {
-                taken.insert(id);
-                sequence << id;
-            }
+    std::vector<qsizetype> sequence;
+    sequence.reserve(entries.size());
+    std::vector<bool> taken(entries.size(), false);
+    for (const QString &id : std::as_const(inLessons)) {
+        const auto at = index.constFind(id);
+        if (at != index.constEnd() && !taken[size_t(*at)]) {
+            taken[size_t(*at)] = true;
+            sequence.push_back(*at);
         }
     }
-    for (const QString &id : std::as_const(sequence)) {
-        const Entry &e = entries[id];
-        const Translation foreign = e.translations.value(ids[0]);
-        const Translation native = e.translations.value(ids[1]);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!taken[i])
+            sequence.push_back(qsizetype(i));
+    }
+    index.clear();
+    r.unit.entries.reserve(std::min(entries.size(), size_t(kUnitMaxEntries)));
+    for (const qsizetype i : sequence) {
+        Entry &e = entries[size_t(i)];
+        Translation foreign;
+        Translation native;
+        if (e.byId.empty()) {
+            foreign = std::move(e.known[0]);
+            native = std::move(e.known[1]);
+        } else {
+            foreign = translationOf(e, ids[0]);
+            native = translationOf(e, ids[1]);
+        }
         ExchangeEntry x;
-        x.secondary = secondary.contains(id);
-        x.Foreign = foreign.text;
-        x.Native = native.text;
+        x.secondary = !secondary.isEmpty() && secondary.contains(e.id);
+        x.Foreign = std::move(foreign.text);
+        x.Native = std::move(native.text);
         x.Pronun = firstFilled(foreign.pronunciation, native.pronunciation);
         x.Remark = firstFilled(foreign.comment, native.comment);
+        e = Entry(); // its texts have moved on; the rest goes now
         if (!Exchange_AddEntry(r.unit, std::move(x)))
             return Exchange_Failed(Exchange_TooManyEntriesText());
     }
@@ -239,9 +345,17 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
 
 bool Kvtml_ReadInformation(const QByteArray &bytes, QString *title, QString *comment)
 {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return Kvtml_ReadInformation(&device, title, comment);
+}
+
+bool Kvtml_ReadInformation(QIODevice *device, QString *title, QString *comment)
+{
     title->clear();
     comment->clear();
-    QXmlStreamReader xml(bytes);
+    QXmlStreamReader xml(device);
     if (!readRoot(xml).isEmpty())
         return false;
     while (xml.readNextStartElement()) {

@@ -20,10 +20,14 @@
 #include <QByteArray>
 #include <QDate>
 
+class QIODevice;
+
 ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes);
 // Title and comment of the information block, without reading the entries; false for
 // a file that is no KVTML file.
 bool Kvtml_ReadInformation(const QByteArray &bytes, QString *title, QString *comment);
+// The same from an open device, read only as far as the information block.
+bool Kvtml_ReadInformation(QIODevice *device, QString *title, QString *comment);
 
 // The unit as a KVTML 2 file, dated `date`. The notes' CR LF breaks are written as LF.
 QByteArray Kvtml_WriteUnit(const std::vector<MainVoc> &vocs, const UnitProps &props, const QDate &date);

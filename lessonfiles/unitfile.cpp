@@ -50,12 +50,15 @@ MainVoc emptyMain()
     return m;
 }
 
+// The shortest "i0" line the writer gives: "i0;" + date + ";" + one digit + ";" + date.
+constexpr qsizetype kI0Shortest = 26;
+
 // The "i0" line: Created is the ten characters after "i0;", LastTest the last ten. A
-// line shorter than the written form is read field by field instead.
+// line shorter than the written form is read field by field instead. The in-place update
+// (Unit_ReplaceLastTest) writes the date where this reads it.
 void parseI0(QStringView content, UnitProps &props)
 {
-    constexpr int kShortest = 26; // "i0;" + date + ";" + one digit + ";" + date
-    if (content.size() >= kShortest) {
+    if (content.size() >= kI0Shortest) {
         props.Created = content.mid(3, 10).toString();
         props.LastTest = content.right(10).toString();
         return;
@@ -631,25 +634,30 @@ bool Unit_ReplaceLastTest(const QByteArray &file, const QString &date, QByteArra
         end = file.size();
     if (end > start && file.at(end - 1) == '\r')
         --end;
-    // Line 2 must be the quoted "i0" line with its LastTest field, the fourth: the field
-    // after the third ";", up to the next ";" or the closing quote. Only that field is
-    // replaced, whatever its length; the other fields and lines stay byte for byte.
+    // Line 2 must be the quoted "i0" line. The date goes where the reader takes LastTest
+    // from: the last ten characters of a line of the written length (whatever stands
+    // before them, so that a line the program saved back as it read it stays readable);
+    // in a shorter line the fourth field, which then takes the rest of the line. Every
+    // other line stays byte for byte.
     const QByteArrayView line(file.constData() + start, end - start);
-    qsizetype field = -1;
-    if (line.startsWith("\"i0;") && line.endsWith("\"") && line.size() >= 5) {
-        const qsizetype second = line.indexOf(';', 4);
-        field = second < 0 ? -1 : line.indexOf(';', second + 1);
-    }
-    if (field < 0) {
+    if (!line.startsWith("\"i0;") || !line.endsWith("\"") || line.size() < 5) {
         *error = QStringLiteral("Zeile 2 ist keine gültige Kopfzeile");
         return false;
     }
-    ++field;
-    qsizetype fieldEnd = line.indexOf(';', field);
-    if (fieldEnd < 0)
-        fieldEnd = line.size() - 1;
+    // The line's content in characters: Windows-1252 has one byte per character.
+    const qsizetype contentSize = line.size() - 2;
+    qsizetype field = line.size() - 1 - 10;
+    if (contentSize < kI0Shortest) {
+        const qsizetype second = line.indexOf(';', 4);
+        field = second < 0 ? -1 : line.indexOf(';', second + 1);
+        if (field < 0) {
+            *error = QStringLiteral("Zeile 2 ist keine gültige Kopfzeile");
+            return false;
+        }
+        ++field;
+    }
     *out = file;
-    out->replace(start + field, fieldEnd - field, newDate);
+    out->replace(start + field, line.size() - 1 - field, newDate);
     return true;
 }
 

@@ -148,9 +148,10 @@ QString FileWDU_GetFormatVersion(const QString &path);
 QString FileWDU_GetPropDescription(const QString &path);
 QString FileWDU_GetPropIntro(const QString &path); // "#" still in place of line breaks
 
-// Replaces the LastTest date (DD.MM.YYYY) in line 2 of the file itself, where the field
-// stands and whatever its length (an empty or short field makes the line longer);
-// every other field and byte of the file stays as it is.
+// Replaces the LastTest date (DD.MM.YYYY) in line 2 of the file itself, where the reader
+// takes it from: the last ten characters of the line, or in a line shorter than the
+// written form its fourth field (with the rest of the line; an empty or short field makes
+// the line longer). Every other byte of the file stays as it is.
 void FileWDU_ChangePropLastTest(const QString &path, const QString &date);
 // Parameter-taking core: the new file bytes, or false (with *error) for a file whose
 // line 2 is not an "i0" line.

@@ -2,7 +2,8 @@
 # Sets everything up (packages, build), runs the whole test suite, then every fuzz target
 # for a few seconds.
 #
-#   scripts/test.sh              the suite (build/, g++), then the fuzz smoke run
+#   scripts/test.sh              the suite (build/, g++) and the benchmarks built, then the
+#                                fuzz smoke run
 #   scripts/test.sh --sanitize   also the whole suite built with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer (build-asan/, clang); CI does
 #                                this (CI=true)
@@ -24,6 +25,8 @@ done
 jobs=$(nproc)
 
 bash scripts/setup.sh
+# The benchmarks are built (not run: that stays manual) so that none of them rots.
+cmake --build build -j"$jobs" --target benchmarks
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
 
 if [ $sanitize -eq 1 ]; then

@@ -51,7 +51,11 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
     auto *l = new QLabel(text, parent);
     placeTwips(l, left, top, width, height);
     l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
+    // The colour through the palette: a style sheet of its own on each label made
+    // opening the window (and every status text) slow. A label fills no background.
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
     return l;
 }
 
@@ -462,7 +466,6 @@ void frmStudyMain::setStatusLook(const QColor &color, bool bold)
     QPalette p = lblStatus->palette();
     p.setColor(QPalette::WindowText, color);
     lblStatus->setPalette(p);
-    lblStatus->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
 }
 
 void frmStudyMain::TimerRemark_Timer()

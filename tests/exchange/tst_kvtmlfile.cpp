@@ -4,6 +4,7 @@
 
 #include "exchange/kvtmlfile.h"
 #include "exchangetest.h"
+#include "lessonfiles/unitfile.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,9 @@ private slots:
     void refusedFiles();
     void hostileFilesEndQuickly_data();
     void hostileFilesEndQuickly();
+    void deeplyNestedTexts_data();
+    void deeplyNestedTexts();
+    void tooManyEntriesStopAtTheLimit();
 };
 
 void TestKvtmlFile::handWrittenSample()
@@ -169,6 +173,80 @@ void TestKvtmlFile::hostileFilesEndQuickly()
     const ExchangeRead r = Kvtml_ReadUnit(bytes);
     QVERIFY(!r.ok || r.unit.entries.empty());
     QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+}
+
+void TestKvtmlFile::deeplyNestedTexts_data()
+{
+    // A text, pronunciation, comment or title holding elements nested 100,000 deep
+    // (700 KB): their text is read without a call per level, which ran out of stack.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected"); // the entry line or the title
+    const QByteArray deep
+        = "vor" + QByteArray("<b>").repeated(100000) + "tief" + QByteArray("</b>").repeated(100000) + "nach";
+    const QByteArray head = "<kvtml version=\"2.0\"><information><title>Titel</title></information><identifiers>"
+                            "<identifier id=\"0\"/><identifier id=\"1\"/></identifiers><entries><entry id=\"0\">";
+    const QByteArray tail = "</entry></entries></kvtml>";
+    QTest::addRow("text") << head + "<translation id=\"0\"><text>" + deep
+            + "</text></translation><translation id=\"1\"><text>b</text></translation>"
+            + tail << "M vortiefnach|b||";
+    QTest::addRow("pronunciation") << head + "<translation id=\"0\"><text>a</text><pronunciation>" + deep
+            + "</pronunciation></translation>"
+            + tail << "M a||vortiefnach|";
+    QTest::addRow("comment") << head + "<translation id=\"1\"><text>b</text><comment>" + deep
+            + "</comment></translation>"
+            + tail << "M |b||vortiefnach";
+    QTest::addRow("title") << "<kvtml version=\"2.0\"><information><title>" + deep + "</title></information></kvtml>"
+                           << "vortiefnach";
+    QTest::addRow("title cut off inside")
+        << "<kvtml version=\"2.0\"><information><title>" + deep.left(deep.size() / 2) << QString();
+}
+
+void TestKvtmlFile::deeplyNestedTexts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QString title;
+    QString comment;
+    const bool isKvtml = Kvtml_ReadInformation(bytes, &title, &comment);
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    if (expected.isEmpty()) {
+        QVERIFY(!isKvtml);
+        QVERIFY2(r.error.contains(QStringLiteral("beschädigt")), qPrintable(r.error));
+    } else if (expected.startsWith(QLatin1String("M "))) {
+        QVERIFY(isKvtml);
+        QCOMPARE(title, QStringLiteral("Titel"));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(entryLines(r.unit.entries), QStringList { expected });
+    } else {
+        QVERIFY(isKvtml);
+        QCOMPARE(title, expected);
+        QVERIFY(!r.ok); // no languages
+    }
+}
+
+void TestKvtmlFile::tooManyEntriesStopAtTheLimit()
+{
+    // One entry with text more than a unit holds, then a damaged rest: the reader stops
+    // at the entry beyond the limit instead of reading on (and holding) the whole file.
+    QByteArray bytes = "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/><identifier id=\"1\"/>"
+                       "</identifiers><entries><entry id=\"leer\"/>";
+    for (int i = 0; i <= kUnitMaxEntries; ++i)
+        bytes
+            += "<entry id=\"" + QByteArray::number(i) + "\"><translation id=\"1\"><text>w</text></translation></entry>";
+    const ExchangeRead full = Kvtml_ReadUnit(bytes + "<entry id=\"0\"/></entries></kvtml>");
+    QVERIFY(!full.ok);
+    QCOMPARE(full.error, Exchange_TooManyEntriesText());
+    const ExchangeRead damagedRest = Kvtml_ReadUnit(bytes + "<entry id=\"x\"></kvtml>");
+    QCOMPARE(damagedRest.error, Exchange_TooManyEntriesText());
+
+    // Exactly as many as a unit holds, an empty entry and a repeated id among them, load.
+    bytes.chop(bytes.size() - bytes.lastIndexOf("<entry "));
+    const ExchangeRead fits = Kvtml_ReadUnit(bytes
+                                             + "<entry id=\"0\"><translation id=\"0\"><text>noch einer</text>"
+                                               "</translation></entry></entries></kvtml>");
+    QVERIFY2(fits.ok, qPrintable(fits.error));
+    QCOMPARE(fits.unit.entries.size(), size_t(kUnitMaxEntries));
+    QCOMPARE(fits.unit.skippedRows, 1);
 }
 
 QTEST_GUILESS_MAIN(TestKvtmlFile)

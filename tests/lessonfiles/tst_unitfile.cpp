@@ -723,14 +723,22 @@ void TestUnitFile::changeLastTestWhereTheFieldStands_data()
                                 << "i0;14.07.2002;32767;24.12.2024";
     QTest::addRow("short created") << "i0;;3;01.01.2003"
                                    << "i0;;3;24.12.2024";
+    // Lines not of the written form: the date goes where the reader finds it, the last
+    // ten characters of a line of the written length, the fourth field of a shorter one.
     QTest::addRow("long last test") << "i0;14.07.2002;4;01.01.2003 extra"
-                                    << "i0;14.07.2002;4;24.12.2024";
+                                    << "i0;14.07.2002;4;01.01.24.12.2024";
+    QTest::addRow("separator in created") << "i0;14.07.20;2;4;01.01.2003"
+                                          << "i0;14.07.20;2;4;24.12.2024";
+    QTest::addRow("short line, fifth field") << "i0;1.1.02;4;1.1.03;x"
+                                             << "i0;1.1.02;4;24.12.2024";
+    QTest::addRow("short line grows to written length") << "i0;14.07.2002;12;1.1;xx"
+                                                        << "i0;14.07.2002;12;24.12.2024";
 }
 
 void TestUnitFile::changeLastTestWhereTheFieldStands()
 {
-    // Only the LastTest field changes, wherever it stands; when its length differs the
-    // line is rewritten, and every other byte of the file stays.
+    // Only the LastTest date changes, and the reader reads back the date written; when
+    // the line's length changes it is rewritten, and every other byte of the file stays.
     QFETCH(QString, line2);
     QFETCH(QString, expected);
     TestEnv env;
@@ -741,6 +749,7 @@ void TestUnitFile::changeLastTestWhereTheFieldStands()
     QVERIFY(writeBytes(path, quotedLines(QStringList { QStringLiteral("v1.00"), line2 } + rest)));
     FileWDU_ChangePropLastTest(path, QStringLiteral("24.12.2024"));
     QCOMPARE(readBytes(path), quotedLines(QStringList { QStringLiteral("v1.00"), expected } + rest));
+    QCOMPARE(Unit_ReadFile(path, QStringLiteral("1.00")).props.LastTest, QStringLiteral("24.12.2024"));
     WENDREL_VERIFY_CLEAN(env);
 }
 

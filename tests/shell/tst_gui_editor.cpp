@@ -78,6 +78,7 @@ private slots:
     void fontDialogSizes();
     void fontButtonsOfSettingsPage();
     void printButtonPrintsWhatTheGridsShow();
+    void longTextsShownCut();
 };
 
 void TestGuiEditor::newUnitOnClosedEditor()
@@ -587,6 +588,23 @@ void TestGuiEditor::printButtonPrintsWhatTheGridsShow()
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
                 .contains(QRegularExpression(QStringLiteral("\\n\\s*house\\s+-\\s+Haus\\s*\\n"))));
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::longTextsShownCut()
+{
+    // A cell shows the start of a text of megabytes, cut with "…" (painting it whole took
+    // seconds); editing, the input line and saving get the whole text.
+    const QString longText = QStringLiteral("lang ").repeated(200000);
+    VocGridModel m;
+    GridRowTexts row;
+    row[0] = longText;
+    row[1] = QStringLiteral("kurz");
+    m.setRows({ row });
+    const QString shown = m.data(m.index(0, 0), Qt::DisplayRole).toString();
+    QCOMPARE(shown, longText.left(1000) + QChar(0x2026));
+    QCOMPARE(m.data(m.index(0, 0), Qt::EditRole).toString(), longText);
+    QCOMPARE(m.TextMatrix(1, 1), longText);
+    QCOMPARE(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("kurz"));
 }
 
 QTEST_MAIN(TestGuiEditor)
