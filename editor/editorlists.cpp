@@ -3,6 +3,7 @@
 #include "base/specialchars.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QString EditorLists_HeaderText(int col)
 {
@@ -39,18 +40,62 @@ GridRowTexts EditorLists_RowOf(const SubItem &s)
     return { s.Foreign, s.Native, s.Pronun, s.Remark };
 }
 
+namespace {
+bool hasText(const QString &t)
+{
+    return !t.trimmed().isEmpty();
+}
+} // namespace
+
+bool EditorLists_SubIsComplete(const SubItem &s)
+{
+    return hasText(s.Foreign) && hasText(s.Native);
+}
+
+bool EditorLists_SubIsIncomplete(const SubItem &s)
+{
+    return !EditorLists_SubIsComplete(s)
+        && (hasText(s.Foreign) || hasText(s.Native) || hasText(s.Pronun) || hasText(s.Remark));
+}
+
 std::vector<SubItem> EditorLists_SubItemsFromRows(const std::vector<GridRowTexts> &rows)
 {
     std::vector<SubItem> items;
     items.reserve(rows.size());
     for (const GridRowTexts &r : rows) {
-        if (r[0].trimmed().isEmpty() || r[1].trimmed().isEmpty())
-            continue;
-        items.push_back(SubItem { r[0], r[1], r[2], r[3] });
+        SubItem s { r[0], r[1], r[2], r[3] };
+        if (EditorLists_SubIsComplete(s) || EditorLists_SubIsIncomplete(s))
+            items.push_back(std::move(s));
     }
     if (items.empty())
         items.emplace_back();
     return items;
+}
+
+std::vector<SubItemPlace> EditorLists_IncompleteSubItems(const std::vector<MainVoc> &vocs)
+{
+    std::vector<SubItemPlace> places;
+    for (size_t m = 0; m < vocs.size(); ++m) {
+        const std::vector<SubItem> &subs = vocs[m].SubItems;
+        for (size_t k = 0; k < subs.size(); ++k) {
+            if (EditorLists_SubIsIncomplete(subs[k]))
+                places.push_back({ int(m), int(k) });
+        }
+    }
+    return places;
+}
+
+void EditorLists_DropIncompleteSubItems(std::vector<MainVoc> &vocs)
+{
+    for (MainVoc &m : vocs) {
+        std::vector<SubItem> &subs = m.SubItems;
+        const auto end = std::remove_if(subs.begin(), subs.end(), EditorLists_SubIsIncomplete);
+        if (end == subs.end())
+            continue;
+        subs.erase(end, subs.end());
+        if (subs.empty())
+            subs.emplace_back();
+    }
 }
 
 QString Editor_CaptionText(int row, int col)

@@ -23,10 +23,29 @@ bool EditorLists_TextsEmpty(const GridRowTexts &row);
 
 GridRowTexts EditorLists_RowOf(const MainVoc &m);
 GridRowTexts EditorLists_RowOf(const SubItem &s);
-// The secondary grid's rows as the sub entries they become: only rows whose foreign and
-// native texts both hold something besides blanks survive, untrimmed and in order; with
-// none surviving, one empty sub entry.
+// A sub entry the unit file can hold: its foreign and its native text both hold something
+// besides blanks.
+bool EditorLists_SubIsComplete(const SubItem &s);
+// A sub entry with text the unit file cannot hold: something besides blanks in one of its
+// texts, but the foreign or the native text missing.
+bool EditorLists_SubIsIncomplete(const SubItem &s);
+// The secondary grid's rows as the sub entries they become, untrimmed and in order: the
+// complete rows and the incomplete ones (which stay until the unit is saved, so that no
+// typed text vanishes while the user works); rows of nothing but blanks are left out.
+// With no row left, one empty sub entry.
 std::vector<SubItem> EditorLists_SubItemsFromRows(const std::vector<GridRowTexts> &rows);
+
+// Where an incomplete sub entry is: index of its main entry, index among its sub entries.
+struct SubItemPlace {
+    int main = -1;
+    int sub = -1;
+    bool operator==(const SubItemPlace &o) const { return main == o.main && sub == o.sub; }
+};
+// The incomplete sub entries of a unit, in the order of the file.
+std::vector<SubItemPlace> EditorLists_IncompleteSubItems(const std::vector<MainVoc> &vocs);
+// Removes the incomplete sub entries (before the unit is written); a main entry left
+// without sub entries gets one empty sub entry.
+void EditorLists_DropIncompleteSubItems(std::vector<MainVoc> &vocs);
 
 // Caption field of a current cell: header, " [", row, "]:".
 QString Editor_CaptionText(int row, int col);

@@ -11,8 +11,8 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 QFont Font_FromSetting(const FontSetting &f)
 {
@@ -57,8 +57,13 @@ frmFontSettings::frmFontSettings(QWidget *parent)
 
     auto *previewFrame = new QGroupBox(QStringLiteral("Vorschau"), this);
     previewFrame->setGeometry(8, 88, 227, 78);
-    TXTPreview = new QPlainTextEdit(previewFrame);
+    // The preview scrolls by pixels and breaks words wider than itself: at the large sizes
+    // a single line is taller than the box, and a line-by-line scroll would always cut it.
+    TXTPreview = new QTextEdit(previewFrame);
     TXTPreview->setGeometry(8, 18, 211, 52);
+    TXTPreview->setAcceptRichText(false);
+    TXTPreview->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TXTPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TXTPreview->setPlainText(QStringLiteral("Dies ist die Vorschau. Bitte geben Sie Text ein, um die von Ihnen "
                                             "gewählte Schriftart zu überprüfen!"));
 

@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 // The Qt font of a font setting.
@@ -37,7 +37,7 @@ public:
     bool PreviewIsActive = false;
     std::array<QComboBox *, 2> CmbList {};
     std::array<QCheckBox *, 2> CheckFont {};
-    QPlainTextEdit *TXTPreview = nullptr;
+    QTextEdit *TXTPreview = nullptr;
     std::array<QPushButton *, 2> cmdAction {};
 
 protected:

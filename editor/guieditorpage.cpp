@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,9 @@ void EditorPage::buildEditingArea()
                 cellEntry(i);
         };
         grid->keyHandler = [this, i](QKeyEvent *e) { return gridKey(i, e); };
+        // Any change of a cell's text is a change of the unit, whatever route it took
+        // (filling the grids replaces whole rows and does not come here).
+        grid->grid()->textEdited = [] { AppState.editor.changed = true; };
         // Releasing Alt ends an Alt + keypad entry: its character is typed like any other.
         grid->keyReleased = [this, i](QKeyEvent *e) {
             for (QChar c : m_composers[size_t(i)].keyRelease(e))
@@ -388,6 +392,12 @@ void EditorPage::buildEditingArea()
             return c;
         };
         filter->typed = [] { AppState.editor.changed = true; };
+        // Every other change of the text being edited counts as well: pasting, cutting,
+        // Backspace, Delete, the palette.
+        connect(input, &QPlainTextEdit::textChanged, this, [this, i] {
+            if (InputMode == 1 && i == AppState.editor.activeList && !m_quietInput)
+                AppState.editor.changed = true;
+        });
         TXTInput[size_t(i)] = input;
     }
 }
@@ -447,31 +457,13 @@ bool EditorPage::runCommand(int index)
         Editor_New();
         FGList[0]->setFocus();
         return true;
-    case 1: {
-        // The file always holds what the grids show.
-        Editor_GridsToUnitVocs();
-        AppState.loadPurpose = 1;
-        const QString path = AppState.editor.unitPath;
-        const bool sameFile = !path.isEmpty()
-            && MsgBox(QStringLiteral("Die Lektion\n\"") + path
-                          + QStringLiteral("\"\nexistiert bereits.\n\nSollen die Änderungen in derselben Datei "
-                                           "gespeichert werden (JA) oder in einer neuen Datei (NEIN)?"),
-                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Speichern bestätigen"))
-                == MsgResult::Yes;
-        if (sameFile) {
-            // The same file: the user is asked whether its progress goes too.
-            if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 2))
-                Editor_StatusOutPut_FileName();
-        } else {
-            frmFileHandler::Show(window());
-        }
-        AppState.loadPurpose = 0;
-        FGList[0]->setFocus();
+    case 1:
+        saveUnit();
         return true;
-    }
     case 2:
         AppState.loadPurpose = 2;
-        if (!AppState.editor.changed
+        // A closed editor holds nothing that loading could lose.
+        if (!isOpen() || !AppState.editor.changed
             || MsgBox(QStringLiteral("Das Laden einer neuen Lektion löscht alle nicht gespeicherten Daten.\n"
                                      "Soll eine neue Lektion geladen werden?"),
                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Laden bestätigen"), MsgDefault::Negative)
@@ -498,6 +490,86 @@ bool EditorPage::runCommand(int index)
     default:
         break;
     }
+    return false;
+}
+
+void EditorPage::saveUnit()
+{
+    // The file always holds what the grids show.
+    Editor_GridsToUnitVocs();
+    if (!incompleteRowsConfirmed())
+        return;
+    // The incomplete sub entries are not written; they come back should the unit not be
+    // saved after all (the lesson manager cancelled, a failed write).
+    std::vector<std::pair<size_t, std::vector<SubItem>>> incomplete;
+    for (const SubItemPlace &at : EditorLists_IncompleteSubItems(UnitVocs)) {
+        if (incomplete.empty() || incomplete.back().first != size_t(at.main))
+            incomplete.emplace_back(size_t(at.main), UnitVocs[size_t(at.main)].SubItems);
+    }
+    EditorLists_DropIncompleteSubItems(UnitVocs);
+    const bool wasChanged = AppState.editor.changed;
+    AppState.editor.changed = true; // a save, and only a save, clears it
+
+    AppState.loadPurpose = 1;
+    const QString path = AppState.editor.unitPath;
+    // A file deleted meanwhile (in the lesson manager) is not there to be overwritten:
+    // the unit is saved as a new one.
+    const bool fileExists = !path.isEmpty() && QFileInfo::exists(AppInfo.usersDir + QLatin1Char('/') + path);
+    const bool sameFile = fileExists
+        && MsgBox(QStringLiteral("Die Lektion\n\"") + path
+                      + QStringLiteral("\"\nexistiert bereits.\n\nSollen die Änderungen in derselben Datei "
+                                       "gespeichert werden (JA) oder in einer neuen Datei (NEIN)?"),
+                  MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Speichern bestätigen"))
+            == MsgResult::Yes;
+    if (sameFile) {
+        // The same file: the user is asked whether its progress goes too.
+        if (Files_SaveUnit(AppInfo.usersDir + QLatin1Char('/') + path, false, 2))
+            Editor_StatusOutPut_FileName();
+    } else {
+        frmFileHandler::Show(window());
+    }
+    AppState.loadPurpose = 0;
+
+    const bool saved = !AppState.editor.changed;
+    if (!saved) {
+        AppState.editor.changed = wasChanged;
+        for (auto &[main, subs] : incomplete) {
+            if (main < UnitVocs.size())
+                UnitVocs[main].SubItems = std::move(subs);
+        }
+    } else if (!incomplete.empty() && MainIndexofSubItems >= 0) {
+        // The secondary grid shows what was written.
+        EditorLists_SubItems_Load();
+    }
+    FGList[0]->setFocus();
+}
+
+bool EditorPage::incompleteRowsConfirmed()
+{
+    const std::vector<SubItemPlace> places = EditorLists_IncompleteSubItems(UnitVocs);
+    if (places.empty())
+        return true;
+    const int n = int(places.size());
+    const QString count = n == 1 ? QStringLiteral("Eine Nebenvokabel ist unvollständig (Fremdsprache oder "
+                                                  "Muttersprache fehlt) und wird nicht gespeichert.")
+                                 : QStringLiteral("%1 Nebenvokabeln sind unvollständig (Fremdsprache oder "
+                                                  "Muttersprache fehlt) und werden nicht gespeichert.")
+                                       .arg(n);
+    if (MsgBox(count
+                   + QStringLiteral("\n\nSoll die Lektion trotzdem gespeichert werden?\n"
+                                    "Wählen Sie \"Nein\", um zur ersten unvollständigen Zeile zurückzukehren."),
+               MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Speichern bestätigen"), MsgDefault::Negative)
+        == MsgResult::Yes)
+        return true;
+    // Back to the first incomplete row: its main row, then the row in the secondary grid.
+    if (InputMode == 1)
+        Editor_ChangeMode(1);
+    const SubItemPlace first = places.front();
+    FGList[0]->setCurrentCell({ first.main + 1, 1 });
+    EditorLists_SubItems_Load();
+    FGList[1]->setCurrentCell({ first.sub + 1, 1 });
+    FGList[1]->setFocus();
+    AppState.editor.activeList = 1;
     return false;
 }
 
@@ -543,8 +615,10 @@ void EditorPage::Editor_New()
     picEditorGUI->show();
     setButtonsOpen(true);
     EditorLists_Clear();
+    m_quietInput = true;
     TXTInput[0]->clear();
     TXTInput[1]->clear();
+    m_quietInput = false;
     AppState.editor.unitPath.clear();
     AppState.editor.props.Description.clear();
     AppState.editor.props.Intro.clear();
@@ -565,7 +639,8 @@ bool EditorPage::Editor_Close(bool sendMsgBox)
     if (sendMsgBox && AppState.editor.changed
         && MsgBox(QStringLiteral("Soll der Editor wirklich geschlossen werden?\n"
                                  "Dabei gehen alle nicht gespeicherten Daten verloren!"),
-                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"), MsgDefault::Negative)
+                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen..."),
+                  MsgDefault::Negative)
             != MsgResult::Yes)
         return false;
     picEditorGUI->hide();
@@ -650,6 +725,11 @@ void EditorPage::Editor_ArrayLoadToGUI()
     FGList[0]->setCurrentCell({ 1, 1 });
     if (InputMode != 1)
         cellEntry(0);
+    // The cell entry leaves the secondary grid alone while the lesson manager or the
+    // import window is open; it must belong to row 1 all the same, or whatever is typed
+    // into it would belong to no main entry.
+    if (MainIndexofSubItems != 0)
+        EditorLists_SubItems_Load();
     Editor_StatusOutPut_FileName();
 }
 
@@ -733,7 +813,9 @@ void EditorPage::Editor_ChangeMode(int forcedMode)
         QString text = input->toPlainText();
         if (text.endsWith(QLatin1Char('|')))
             text.chop(1);
+        m_quietInput = true;
         input->setPlainText(text);
+        m_quietInput = false;
         showKeyHelp(true);
         input->moveCursor(QTextCursor::End);
         input->setFocus();

@@ -118,10 +118,17 @@ private:
     void gridChar(int i, QChar c);
     QString mirrorText(int i) const;
     void setButtonsOpen(bool open);
+    // "&Speichern...": the unit into its own file or, through the lesson manager, into a
+    // new one.
+    void saveUnit();
+    // Before saving: true to go on; false when the user went back to the first of the
+    // incomplete sub entries, which are not written.
+    bool incompleteRowsConfirmed();
     void showKeyHelp(bool directInput);
 
     std::array<CharComposer, 2> m_composers;
     bool m_quietCells = false; // moves of the current cell that are not the user's
+    bool m_quietInput = false; // input-line texts the program sets while it is being edited
     QPointer<FRMKeys> m_palette;
     KeyHelpBar *m_keyHelp = nullptr;
 };

@@ -74,8 +74,13 @@ void VocGridModel::setTextMatrix(int row, int col, const QString &text)
 {
     if (row < 1 || row > Rows() || col < 1 || col > 4)
         return;
-    m_rows[size_t(row - 1)][size_t(col - 1)] = text;
+    QString &cell = m_rows[size_t(row - 1)][size_t(col - 1)];
+    if (cell == text)
+        return;
+    cell = text;
     changedCell(row, col);
+    if (textEdited)
+        textEdited();
 }
 
 void VocGridModel::clearList()

@@ -32,6 +32,8 @@ public:
     void setTextMatrix(int row, int col, const QString &text);
     const GridRowTexts &rowTexts(int row) const { return m_rows[size_t(row - 1)]; }
     const std::vector<GridRowTexts> &rows() const { return m_rows; }
+    // Called when setTextMatrix changed a cell's text.
+    std::function<void()> textEdited;
 
     // Empty rows "1" and "2", no fonts, no red cell.
     void clearList();

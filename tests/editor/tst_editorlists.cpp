@@ -9,6 +9,7 @@ class TestEditorLists : public QObject {
     Q_OBJECT
 private slots:
     void subItemsFromRows();
+    void incompleteSubItems();
     void captionAndStatus();
     void moves();
     void paste_data();
@@ -17,29 +18,57 @@ private slots:
 
 void TestEditorLists::subItemsFromRows()
 {
-    // a/b, c/-, blanks/x, d/e: only the complete rows survive, untrimmed, in order.
+    // Complete and incomplete rows stay, untrimmed and in order; rows of blanks go.
     const std::vector<GridRowTexts> rows = {
-        { "a", "b", "p", "r" },          { "c", "", "", "" }, { "  ", "x", "", "" }, { "d ", "e", "", "" },
-        { "", "", "", "only a remark" },
+        { "a", "b", "p", "r" },          { "c", "", "", "" },    { "  ", "x", "", "" }, { "d ", "e", "", "" },
+        { "", "", "", "only a remark" }, { " ", "  ", "", " " },
     };
     const std::vector<SubItem> items = EditorLists_SubItemsFromRows(rows);
-    QCOMPARE(items.size(), size_t(2));
+    QCOMPARE(items.size(), size_t(5));
     QCOMPARE(items[0].Foreign, QStringLiteral("a"));
     QCOMPARE(items[0].Native, QStringLiteral("b"));
     QCOMPARE(items[0].Pronun, QStringLiteral("p"));
     QCOMPARE(items[0].Remark, QStringLiteral("r"));
-    QCOMPARE(items[1].Foreign, QStringLiteral("d "));
-    QCOMPARE(items[1].Native, QStringLiteral("e"));
+    QCOMPARE(items[1].Foreign, QStringLiteral("c"));
+    QCOMPARE(items[2].Foreign, QStringLiteral("  "));
+    QCOMPARE(items[3].Foreign, QStringLiteral("d "));
+    QCOMPARE(items[4].Remark, QStringLiteral("only a remark"));
+    const bool complete[5] = { true, false, false, true, false };
+    for (size_t k = 0; k < 5; ++k) {
+        QCOMPARE(EditorLists_SubIsComplete(items[k]), complete[k]);
+        QCOMPARE(EditorLists_SubIsIncomplete(items[k]), !complete[k]);
+    }
 
-    // Nothing survives: one empty sub entry.
-    const std::vector<SubItem> none = EditorLists_SubItemsFromRows({ {}, {}, { "", "", "", "x" } });
+    // Nothing left: one empty sub entry, neither complete nor incomplete.
+    const std::vector<SubItem> none = EditorLists_SubItemsFromRows({ {}, { " ", "", "", "" } });
     QCOMPARE(none.size(), size_t(1));
     QVERIFY(none[0].Foreign.isEmpty() && none[0].Native.isEmpty() && none[0].Remark.isEmpty());
+    QVERIFY(!EditorLists_SubIsIncomplete(none[0]) && !EditorLists_SubIsComplete(none[0]));
 
     // A main row with only a remark counts as text, blanks too.
     QVERIFY(!EditorLists_TextsEmpty({ "", "", "", "r" }));
     QVERIFY(!EditorLists_TextsEmpty({ " ", "", "", "" }));
     QVERIFY(EditorLists_TextsEmpty({}));
+}
+
+void TestEditorLists::incompleteSubItems()
+{
+    std::vector<MainVoc> vocs(3);
+    vocs[0].SubItems = { SubItem { "a", "b", "", "" }, SubItem { "c", "", "", "" } };
+    vocs[1].SubItems = { SubItem { "", "", "", "r" } };
+    vocs[2].SubItems = { SubItem { "d", "e", "", "" }, SubItem {} };
+    const std::vector<SubItemPlace> places = EditorLists_IncompleteSubItems(vocs);
+    QCOMPARE(places.size(), size_t(2));
+    QCOMPARE(places[0], (SubItemPlace { 0, 1 }));
+    QCOMPARE(places[1], (SubItemPlace { 1, 0 }));
+    EditorLists_DropIncompleteSubItems(vocs);
+    QVERIFY(EditorLists_IncompleteSubItems(vocs).empty());
+    QCOMPARE(vocs[0].SubItems.size(), size_t(1));
+    QCOMPARE(vocs[0].SubItems[0].Native, QStringLiteral("b"));
+    // A main entry left without sub entries keeps one empty one; the others are untouched.
+    QCOMPARE(vocs[1].SubItems.size(), size_t(1));
+    QVERIFY(vocs[1].SubItems[0].Remark.isEmpty());
+    QCOMPARE(vocs[2].SubItems.size(), size_t(2));
 }
 
 void TestEditorLists::captionAndStatus()

@@ -28,6 +28,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -79,6 +81,14 @@ private slots:
     void fontButtonsOfSettingsPage();
     void printButtonPrintsWhatTheGridsShow();
     void longTextsShownCut();
+    void everyChangeMarksTheUnit_data();
+    void everyChangeMarksTheUnit();
+    void loadedUnitTakesSecondaryEntries();
+    void loadAsksOnlyForAnOpenUnit();
+    void incompleteSecondaryRowsStayUntilSaved();
+    void savingAUnitWhoseFileWasDeleted();
+    void fontPreviewShowsItsWholeText_data();
+    void fontPreviewShowsItsWholeText();
 };
 
 void TestGuiEditor::newUnitOnClosedEditor()
@@ -204,7 +214,6 @@ void TestGuiEditor::pastingIntoInputLine()
     QGuiApplication::clipboard()->setText(QStringLiteral("a<b>|c\r\nzweite Zeile"));
     QTest::keyClick(f.page->TXTInput[0], Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.page->TXTInput[0]->toPlainText(), QStringLiteral("a(b) c"));
-    QVERIFY(!AppState.editor.changed); // pasting does not count as typing
 
     // A right click empties a clipboard that holds such characters.
     QGuiApplication::clipboard()->setText(QStringLiteral("x > y"));
@@ -231,12 +240,14 @@ void TestGuiEditor::secondaryGridSavedOnShiftTab()
     }
     f.key(f.grid(1), Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(f.grid(0)->hasFocus());
+    // The incomplete rows stay (until the unit is saved), in their places.
     const std::vector<SubItem> &subs = UnitVocs[0].SubItems;
-    QCOMPARE(subs.size(), size_t(2));
-    QCOMPARE(subs[0].Foreign + subs[0].Native + subs[1].Foreign + subs[1].Native, QStringLiteral("abde"));
+    QCOMPARE(subs.size(), size_t(4));
+    QCOMPARE(subs[1].Foreign + subs[2].Native + subs[3].Foreign + subs[3].Native, QStringLiteral("cxde"));
     // Back in the main grid the secondary grid shows the row's sub entries again; its
     // caption field no longer names the cell that was left.
-    QCOMPARE(f.cell(1, 2, 2), QStringLiteral("e"));
+    QCOMPARE(f.cell(1, 2, 1), QStringLiteral("c"));
+    QCOMPARE(f.cell(1, 4, 2), QStringLiteral("e"));
     QVERIFY(f.page->TXTCell[1]->text().isEmpty());
     WENDREL_VERIFY_CLEAN(f.env);
 }
@@ -434,7 +445,7 @@ void TestGuiEditor::paletteOverTheOtherGrid()
     AppState.editor.changed = false;
     keys->cmdKeys[4]->click();
     QCOMPARE(f.cell(1, 1, 1), QStringLiteral("Å"));
-    QVERIFY(!AppState.editor.changed); // the palette does not count as typing
+    AppState.editor.changed = false;
     f.main.CMDAction[3]->click();
     QTRY_VERIFY(!f.page->palette());
     WENDREL_VERIFY_CLEAN(f.env);
@@ -518,10 +529,14 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
     f.type(0, QStringLiteral("Haus"));
     f.key(f.grid(0), Qt::Key_Tab);
     f.type(0, QStringLiteral("house"));
-    // A unit with a path: "&Ja" saves into the same file at once.
+    // A unit with a path whose file is there: "&Ja" saves into the same file at once.
     AppState.editor.unitPath = QStringLiteral("Anna/Haus.wdu");
+    QFile old(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
     f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
                                  MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
     f.main.CMDAction[1]->click();
     QString text;
     QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu"), &text, kUnitMaxFileBytes).ok);
@@ -605,6 +620,281 @@ void TestGuiEditor::longTextsShownCut()
     QCOMPARE(m.data(m.index(0, 0), Qt::EditRole).toString(), longText);
     QCOMPARE(m.TextMatrix(1, 1), longText);
     QCOMPARE(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("kurz"));
+}
+
+// Every change of the unit's text, whatever its route, must bring the close question.
+void TestGuiEditor::everyChangeMarksTheUnit_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("result");
+    QTest::addRow("Ctrl+V in the input line") << 0 << "abX";
+    QTest::addRow("context menu paste") << 1 << "abX";
+    QTest::addRow("palette in direct input") << 2 << "abÅ";
+    QTest::addRow("palette in list mode") << 3 << "abÅ";
+    QTest::addRow("Backspace in the input line") << 4 << "a";
+    QTest::addRow("Delete in the input line") << 5 << "b";
+    QTest::addRow("cut in the input line") << 6 << "";
+    QTest::addRow("dead key in the input line") << 7 << "abë";
+    QTest::addRow("Backspace in the grid") << 8 << "a";
+}
+
+void TestGuiEditor::everyChangeMarksTheUnit()
+{
+    QFETCH(int, route);
+    QFETCH(QString, result);
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("ab"));
+    AppState.editor.changed = false; // as if just saved
+    InputLine *input = f.page->TXTInput[0];
+    if (route != 3 && route != 8)
+        f.key(f.grid(0), Qt::Key_F2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+    switch (route) {
+    case 0:
+        f.key(input, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case 1:
+        input->paste(); // what the context menu's "Paste" does
+        break;
+    case 2:
+    case 3:
+        f.page->Keys_Insert(QChar(0xC5));
+        break;
+    case 4:
+        f.key(input, Qt::Key_Backspace);
+        break;
+    case 5:
+        input->moveCursor(QTextCursor::Start);
+        f.key(input, Qt::Key_Delete);
+        break;
+    case 6:
+        input->selectAll();
+        f.key(input, Qt::Key_X, Qt::ControlModifier);
+        break;
+    case 7:
+        f.key(input, Qt::Key_Period, Qt::ControlModifier | Qt::AltModifier);
+        f.key(input, Qt::Key_E);
+        break;
+    case 8:
+        f.key(f.grid(0), Qt::Key_Backspace);
+        break;
+    }
+    QVERIFY(AppState.editor.changed);
+    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.main.CMDAction[3]->click();
+    QVERIFY(f.page->isOpen());
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Schließen bestätigen..."));
+    QCOMPARE(f.env.prompter.messages.last().defaultButton, MsgDefault::Negative);
+    if (f.page->InputMode == 1)
+        f.key(input, Qt::Key_Return);
+    QCOMPARE(f.cell(0, 1, 1), result);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Rows typed into the secondary grid straight after a load belong to main entry 1.
+void TestGuiEditor::loadedUnitTakesSecondaryEntries()
+{
+    EditorFixture f;
+    UnitVocs = Unit_NewVocs();
+    UnitVocs[0].Foreign = QStringLiteral("Haus");
+    UnitVocs[0].Native = QStringLiteral("house");
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu");
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
+        w->txtFileName->setText(QStringLiteral("Haus"));
+        w->cmdAction_Click(0);
+    });
+    f.main.CMDAction[2]->click();
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
+    f.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.main));
+    VocGrid *sub = f.grid(1);
+    QTest::mouseClick(sub->viewport(), Qt::LeftButton, {}, sub->visualRect(sub->model()->index(0, 0)).center());
+    QVERIFY(sub->hasFocus());
+    f.type(1, QStringLiteral("klein"));
+    f.key(sub, Qt::Key_Tab);
+    f.type(1, QStringLiteral("small"));
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
+                                 MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
+    f.main.CMDAction[1]->click();
+    QString text;
+    QVERIFY(TextFile_Read(path, &text, kUnitMaxFileBytes).ok);
+    QVERIFY2(text.contains(QStringLiteral("\"1.0<;>S<;>klein<;>small<;><;>\"")), qPrintable(text));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// "Laden bestätigen" only while an open unit has changes.
+void TestGuiEditor::loadAsksOnlyForAnOpenUnit()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("x"));
+    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::Yes);
+    f.main.CMDAction[3]->click();
+    QVERIFY(!f.page->isOpen());
+    QVERIFY(AppState.editor.changed); // closing leaves the flag
+    bool opened = false;
+    whenModal<frmFileHandler>(&f.main, [&opened](frmFileHandler *w) {
+        opened = true;
+        w->reject();
+    });
+    f.main.CMDAction[2]->click();
+    QVERIFY(opened);
+    QCOMPARE(AppState.loadPurpose, 0);
+    // An open unit with changes: the question, and No keeps the unit.
+    f.newUnit();
+    f.type(0, QStringLiteral("y"));
+    f.env.prompter.expectMessage(QStringLiteral("Das Laden einer neuen Lektion"), MsgResult::No);
+    f.main.CMDAction[2]->click();
+    QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Laden bestätigen"));
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("y"));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Half-filled secondary rows are not written, but saving says so and can go back to them.
+void TestGuiEditor::incompleteSecondaryRowsStayUntilSaved()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("eins"));
+    f.key(f.grid(0), Qt::Key_Return);
+    f.type(0, QStringLiteral("zwei"));
+    f.key(f.grid(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    f.type(1, QStringLiteral("a"));
+    f.key(f.grid(1), Qt::Key_Tab);
+    f.type(1, QStringLiteral("b"));
+    f.key(f.grid(1), Qt::Key_Return);
+    f.type(1, QStringLiteral("nur eine Seite"));
+    f.key(f.grid(1), Qt::Key_Return); // a row with text: Enter goes on, the row stays
+    f.key(f.grid(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    f.key(f.grid(0), Qt::Key_Up);
+    f.key(f.grid(0), Qt::Key_Down);
+    QCOMPARE(f.cell(1, 2, 1), QStringLiteral("nur eine Seite"));
+
+    // Saving tells, and "Nein" goes back to the incomplete row.
+    f.env.prompter.expectMessage(QStringLiteral("Eine Nebenvokabel ist unvollständig"), MsgResult::No);
+    {
+        QObject watch; // the lesson manager must not open
+        bool opened = false;
+        whenModal<frmFileHandler>(&watch, [&opened](frmFileHandler *w) {
+            opened = true;
+            w->reject();
+        });
+        f.main.CMDAction[1]->click();
+        QVERIFY(!opened);
+    }
+    QCOMPARE(f.env.prompter.messages.last().defaultButton, MsgDefault::Negative);
+    QCOMPARE(f.grid(0)->current(), (GridCell { 2, 1 }));
+    QCOMPARE(f.grid(1)->current(), (GridCell { 2, 1 }));
+    QVERIFY(f.grid(1)->hasFocus());
+    QCOMPARE(AppState.editor.activeList, 1);
+    QCOMPARE(f.cell(1, 2, 1), QStringLiteral("nur eine Seite"));
+    QVERIFY(AppState.editor.changed);
+
+    // A second one in the first row; "Ja" saves without both, the lesson manager cancelled
+    // first (nothing saved: the rows stay), then used.
+    f.key(f.grid(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    f.key(f.grid(0), Qt::Key_Up);
+    f.key(f.grid(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    f.key(f.grid(1), Qt::Key_Tab);
+    f.type(1, QStringLiteral("one"));
+    f.env.prompter.expectMessage(QStringLiteral("2 Nebenvokabeln sind unvollständig"), MsgResult::Yes);
+    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) { w->reject(); });
+    f.main.CMDAction[1]->click();
+    QCOMPARE(f.cell(1, 1, 2), QStringLiteral("one"));
+    QCOMPARE(UnitVocs[1].SubItems.size(), size_t(2));
+    QVERIFY(AppState.editor.changed);
+    f.env.prompter.expectMessage(QStringLiteral("2 Nebenvokabeln sind unvollständig"), MsgResult::Yes);
+    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
+        w->txtFileName->setText(QStringLiteral("Teile"));
+        w->cmdAction_Click(0);
+    });
+    f.main.CMDAction[1]->click();
+    QVERIFY(!AppState.editor.changed);
+    QString text;
+    QVERIFY(TextFile_Read(AppInfo.usersDir + QStringLiteral("/Anna/Teile.wdu"), &text, kUnitMaxFileBytes).ok);
+    QVERIFY2(text.contains(QStringLiteral("\"2.0<;>S<;>a<;>b<;><;>\"")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("one")) && !text.contains(QStringLiteral("Seite")), qPrintable(text));
+    // Saved: the grid shows what the file holds.
+    QVERIFY(f.cell(1, 1, 2).isEmpty());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// The unit's file deleted meanwhile: saving makes a new file, without "existiert bereits".
+void TestGuiEditor::savingAUnitWhoseFileWasDeleted()
+{
+    EditorFixture f;
+    f.newUnit();
+    f.type(0, QStringLiteral("Weg"));
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Weg.wdu");
+    Editor_GridsToUnitVocs();
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Weg.wdu"));
+    QVERIFY(QFile::remove(path));
+    f.type(0, QStringLiteral("e"));
+    bool asked = false;
+    whenModal<frmFileHandler>(&f.main, [&asked](frmFileHandler *w) {
+        asked = true;
+        QCOMPARE(AppState.loadPurpose, 1);
+        w->txtFileName->setText(QStringLiteral("Weg"));
+        w->cmdAction_Click(0);
+    });
+    f.main.CMDAction[1]->click();
+    QVERIFY(asked);
+    QString text;
+    QVERIFY(TextFile_Read(path, &text, kUnitMaxFileBytes).ok);
+    QVERIFY2(text.contains(QStringLiteral("<;>M<;>Wege<;>")), qPrintable(text));
+    QVERIFY(!AppState.editor.changed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiEditor::fontPreviewShowsItsWholeText_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addRow("6") << 6;
+    QTest::addRow("20") << 20;
+    QTest::addRow("36") << 36;
+}
+
+// Every character of the preview can be brought into view whole: no line is wider than
+// the box, and scrolled to its ends the box shows the first and the last line whole.
+void TestGuiEditor::fontPreviewShowsItsWholeText()
+{
+    QFETCH(int, size);
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    Users[1].fonts[0] = FontSetting { QStringLiteral("Arial"), 1, 1, size };
+    frmFontSettings dlg(nullptr);
+    dlg.Tag = 0;
+    dlg.GUI_Initialize();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.size(), QSize(243, 207));
+    auto *box = qobject_cast<QAbstractScrollArea *>(dlg.TXTPreview);
+    QVERIFY(box);
+    QCOMPARE(dlg.TXTPreview->font().pointSize(), size);
+    const QRect view = box->viewport()->rect();
+    QTextCursor c(dlg.TXTPreview->document());
+    for (int pos = 0; pos < dlg.TXTPreview->document()->characterCount() - 1; ++pos) {
+        c.setPosition(pos);
+        dlg.TXTPreview->setTextCursor(c);
+        const QRect r = dlg.TXTPreview->cursorRect();
+        QVERIFY2(r.right() <= view.right(), qPrintable(QStringLiteral("position %1 at x %2").arg(pos).arg(r.right())));
+    }
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    c.movePosition(QTextCursor::End);
+    dlg.TXTPreview->setTextCursor(c);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    QVERIFY2(dlg.TXTPreview->cursorRect().bottom() <= view.bottom(),
+             qPrintable(QStringLiteral("%1 > %2").arg(dlg.TXTPreview->cursorRect().bottom()).arg(view.bottom())));
+    box->verticalScrollBar()->setValue(0);
+    c.movePosition(QTextCursor::Start);
+    dlg.TXTPreview->setTextCursor(c);
+    box->verticalScrollBar()->setValue(0);
+    QVERIFY(dlg.TXTPreview->cursorRect().top() >= 0);
+    WENDREL_VERIFY_CLEAN(env);
 }
 
 QTEST_MAIN(TestGuiEditor)
