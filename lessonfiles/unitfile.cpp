@@ -246,12 +246,44 @@ UnitReadResult emptyResult(UnitReadStatus status)
     return r;
 }
 
+// The four texts of a record line. They share one block of memory, each text followed by
+// a terminating zero as in a string of its own: one allocation per line rather than one
+// per text, which made up most of the time of reading a large unit. A text changed later
+// gets a block of its own (the block is shared); the block goes with the last text in it.
 template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 6> &con)
 {
-    e.Foreign = con[2].toString();
-    e.Native = con[3].toString();
-    e.Pronun = con[4].toString();
-    e.Remark = con[5].toString();
+    QString *texts[4] = { &e.Foreign, &e.Native, &e.Pronun, &e.Remark };
+    qsizetype total = 0;
+    int filled = 0;
+    for (size_t f = 2; f < 6; ++f) {
+        if (!con[f].isEmpty()) {
+            total += con[f].size() + 1;
+            ++filled;
+        }
+    }
+    if (filled <= 1) {
+        for (size_t f = 2; f < 6; ++f)
+            *texts[f - 2] = con[f].toString();
+        return;
+    }
+    auto [header, data] = QTypedArrayData<char16_t>::allocate(total);
+    if (!header)
+        throw std::bad_alloc();
+    char16_t *at = data;
+    int handed = 0;
+    for (size_t f = 2; f < 6; ++f) {
+        if (con[f].isEmpty()) {
+            *texts[f - 2] = con[f].toString();
+            continue;
+        }
+        const qsizetype n = con[f].size();
+        std::copy(con[f].utf16(), con[f].utf16() + n, at);
+        at[n] = u'\0';
+        if (handed++ > 0)
+            header->ref();
+        *texts[f - 2] = QString(QString::DataPointer(header, at, n));
+        at += n + 1;
+    }
 }
 
 // Builds a unit from its lines, one at a time.

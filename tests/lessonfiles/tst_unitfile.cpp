@@ -69,6 +69,7 @@ private slots:
 
     void readExample();
     void readGrowsSlots();
+    void readTextsChangeIndependently();
     void roundTrip_data();
     void roundTrip();
     void writeGapKeepsRowNumbers();
@@ -240,6 +241,34 @@ void TestUnitFile::readGrowsSlots()
     QCOMPARE(r.vocs[2].SubItems.size(), size_t(3));
     QCOMPARE(r.vocs[2].SubItems[2].Native, QStringLiteral("Z"));
     QCOMPARE(r.entries, 6);
+}
+
+void TestUnitFile::readTextsChangeIndependently()
+{
+    // The texts of a line are read into one block of memory: each is still a string of
+    // its own, ended by a zero, and changing, growing or keeping one alone touches none of
+    // the others.
+    UnitReadResult r = Unit_ParseLines({ "\"1<;>M<;>eins<;>zwei<;>drei<;>vier\"" }, QStringLiteral("1.00"));
+    MainVoc &m = r.vocs[0];
+    for (const QString *t : { &m.Foreign, &m.Native, &m.Pronun, &m.Remark })
+        QCOMPARE(t->utf16()[t->size()], ushort(0));
+    QString foreign = m.Foreign;
+    m.Foreign += QStringLiteral("undzwanzig");
+    m.Native[0] = QLatin1Char('Z');
+    QCOMPARE(m.Foreign, QStringLiteral("einsundzwanzig"));
+    QCOMPARE(m.Native, QStringLiteral("Zwei"));
+    QCOMPARE(foreign, QStringLiteral("eins"));
+    QCOMPARE(m.Pronun, QStringLiteral("drei"));
+    QCOMPARE(m.Remark, QStringLiteral("vier"));
+    QString remark = m.Remark;
+    r = UnitReadResult();
+    // `foreign` and `remark` are what is left of the line; grown, neither changes the other,
+    // also when one of them is left alone.
+    remark.append(QStringLiteral("zig"));
+    QCOMPARE(foreign, QStringLiteral("eins"));
+    foreign.append(QStringLiteral(" und mehr"));
+    QCOMPARE(foreign, QStringLiteral("eins und mehr"));
+    QCOMPARE(remark, QStringLiteral("vierzig"));
 }
 
 void TestUnitFile::roundTrip_data()
