@@ -372,7 +372,11 @@ void TestGuiStudyPages::manageDeletesAndKeepsSelection()
         nameBoxOff = !w->txtFileName->isEnabled() && w->windowTitle() == QStringLiteral("Optionssätze verwalten");
         // Chosen with the keyboard: End selects the last set in name order, case ignored.
         QVERIFY(!w->cmdAction[1]->isEnabled());
+        // The list takes the focus once the window is active; the key goes in after that,
+        // since gaining the focus makes the first set current.
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->lstOptionFiles->setFocus();
+        QTRY_VERIFY(w->lstOptionFiles->hasFocus());
         QTest::keyClick(w->lstOptionFiles, Qt::Key_End);
         QCOMPARE(w->txtFileName->text(), QStringLiteral("B"));
         QVERIFY(w->cmdAction[1]->isEnabled());
