@@ -1,7 +1,5 @@
 #include "lessonmanager/frmfilehandler.h"
 
-#include "study/frmresult.h"
-
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/guipictures.h"
@@ -767,7 +765,7 @@ void frmFileHandler::Files_LoadUnitForLearning()
 void frmFileHandler::Tends_Show()
 {
     // The review window's overview mode shows the logged results of the selected unit.
-    Study_ShowProgressOverview(selectedFolder() + QLatin1Char('/') + selectedUnitText() + QStringLiteral(".wdu"));
+    LessonManager_ShowProgressOverview(selectedFolder() + QLatin1Char('/') + selectedUnitText() + QStringLiteral(".wdu"));
 }
 
 // ---- The toolbar ---------------------------------------------------------------------------
