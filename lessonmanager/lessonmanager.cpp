@@ -4,7 +4,7 @@
 
 #include "base/records.h"
 #include "lessonmanager/foldertree.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +14,7 @@ bool DetailsAreShown = false;
 
 namespace {
 LessonManagerEditorHooks g_editor;
+std::function<void(const QString &)> g_progressOverview;
 std::function<bool(const QString &, const QString &)> g_fault;
 std::function<void(const QString &, const QString &)> g_step;
 
@@ -37,6 +38,17 @@ void LessonManager_SetEditorHooks(LessonManagerEditorHooks hooks)
 void LessonManager_ShowEditorFileName()
 {
     run(g_editor.Editor_StatusOutPut_FileName);
+}
+
+void LessonManager_SetProgressOverview(std::function<void(const QString &)> show)
+{
+    g_progressOverview = std::move(show);
+}
+
+void LessonManager_ShowProgressOverview(const QString &relativeUnitPath)
+{
+    if (g_progressOverview)
+        g_progressOverview(relativeUnitPath);
 }
 
 QString LessonManager_UnitName(const QString &typed)

@@ -2,8 +2,9 @@
 // The lesson manager: the window that browses the user's folder tree of units, chooses a
 // unit for the editor, for learning or for a test, saves units under a name, and moves,
 // copies, renames and deletes units and folders. It stands on the ground (base/) and the
-// lesson files (lessonfiles/) and includes nothing of the program's frame; the editor and
-// study pages open it.
+// lesson files (lessonfiles/), and on the study settings (studysettings/) for the units
+// it chooses for a run; it includes nothing of the program's frame, the editor or the
+// study pages, which open it and install what it asks of them (the hooks below).
 //
 // How the pieces meet:
 //  - foldertree.h reads the user's folder tree, unitlist.h the header values of the units
@@ -40,6 +41,13 @@ void LessonManager_SetEditorHooks(LessonManagerEditorHooks hooks);
 // Runs the editor's file-name display (the window does so when it closes after saving or
 // loading for the editor).
 void LessonManager_ShowEditorFileName();
+
+// The progress overview of a unit (the window's toolbar position 10) is a window of the
+// study side, which stands above the manager: the study pages install it when they are
+// built. Until then the button shows nothing. The path is relative to the users folder
+// ("Anna/Englisch/Verben.wdu").
+void LessonManager_SetProgressOverview(std::function<void(const QString &relativeUnitPath)> show);
+void LessonManager_ShowProgressOverview(const QString &relativeUnitPath);
 
 // ---- Names and paths ------------------------------------------------------------------
 

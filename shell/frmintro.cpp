@@ -9,7 +9,7 @@
 #include "base/settings.h"
 #include "lessonfiles/frmconvert.h"
 #include "shell/frmmain.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 
 #include <QFontMetrics>
 #include <QLabel>

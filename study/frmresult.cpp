@@ -8,7 +8,7 @@
 #include "lessonfiles/unitfile.h"
 #include "study/gaugebarwidget.h"
 #include "study/review.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 #include "study/trendchartwidget.h"
 
 #include <QGroupBox>

@@ -1,24 +1,21 @@
+// The study window: building it and laying it out, the fonts of the card, the status
+// line, and the end of the run. Showing an entry and judging the answer are in
+// frmstudyasking.cpp, the window's keys and the time limit in frmstudykeys.cpp.
+
 #include "study/frmstudymain.h"
 
 #include "base/guicharfilter.h"
-
 #include "base/guipictures.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
-#include "base/keys.h"
-#include "base/prompter.h"
 #include "base/records.h"
 #include "base/specialchars.h"
 #include "lessonfiles/unitfile.h"
-#include "study/frmresult.h"
 #include "study/gaugebarwidget.h"
 #include "study/studyflow.h"
-#include "study/studyforms.h"
-#include "study/studyprep.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,11 +64,6 @@ QLabel *picture(QWidget *parent, const QString &resource, int left, int top, int
     return l;
 }
 
-void showPicture(QLabel *l, const QString &resource)
-{
-    l->setPixmap(resource.isEmpty() ? QPixmap() : Gui_Picture(resource, l->size()));
-}
-
 QFrame *line(QWidget *parent, int x, int y, int w, int h)
 {
     auto *f = new QFrame(parent);
@@ -92,9 +84,6 @@ QLabel *keyCap(QWidget *parent, const QString &key, int x)
     l->setAccessibleName(key);
     return l;
 }
-
-const QString kTick = QStringLiteral(":/pictures/study_right.svg");
-const QString kCross = QStringLiteral(":/pictures/study_wrong.svg");
 
 } // namespace
 
@@ -345,104 +334,24 @@ void frmStudyMain::GUI_Initialize()
     Status_PrintOut(QString(), 0, 0);
 }
 
-void frmStudyMain::Study_Start()
+void frmStudyMain::showPicture(QLabel *l, const QString &resource)
 {
-    Study_RunReset();
-    imgRepeat->hide();
-    Study_StatsRefresh();
-    Settings_SetFont();
-    const StudySettings &study = AppState.study;
-    if (!study.Props.Intro.isEmpty() && study.ShowUserIntro) {
-        Study_ClearScreen();
-        TXTTrans->setEnabled(false);
-        picUserIntro->move(twips(150), twips(180));
-        picUserIntro->show();
-        txtUserInfo->setPlainText(study.Props.Intro);
-        m_state = RunState::Notes;
-        cmdStart->setFocus();
-        return;
-    }
-    Study_GoToNextVoc(-1);
+    l->setPixmap(resource.isEmpty() ? QPixmap() : Gui_Picture(resource, l->size()));
 }
 
-void frmStudyMain::cmdStart_Click()
+void frmStudyMain::Settings_SetFont()
 {
-    if (m_state != RunState::Notes)
+    if (!User_IsLoggedIn() || !Settings_Font_UserHasChanged(CurrentUser().fonts, StandardFont))
         return;
-    picUserIntro->move(twips(7600), twips(7600));
-    picUserIntro->hide();
-    TXTTrans->setEnabled(true);
-    Study_GoToNextVoc(-1);
-}
-
-void frmStudyMain::Study_GoToNextVoc(int VocIndex)
-{
-    StudyRun.CurrentIndex = VocIndex == -1 ? StudyRun.CurrentIndex + 1 : VocIndex;
-    Study_ClearScreen();
-    UserGotHelp = false;
-    const StudyVoc &voc = Study_CurrentVoc();
-    const int direction = AppState.study.Direction;
-    Study_QuestionFormsGetAll(Study_QuestionField(voc, direction));
-    if (!Study_AnwserFormsGetAll(Study_AnswerField(voc, direction))) {
-        MsgBox(Study_NoVocsMessage(), MsgButtons::OK, MsgIcon::Information);
-        endRun();
-        return;
-    }
-    m_state = isTest() ? RunState::Asking : RunState::Showing;
-    Study_QuestionFormPrintAccToSettings();
-    if (!isTest())
-        Study_ShowVocTranslation();
-}
-
-void frmStudyMain::Study_ClearScreen()
-{
-    IMGResult->setPixmap(QPixmap());
-    IMGResult->setAccessibleName(QString());
-    LBLCard[1]->clear();
-    LBLCard[2]->clear();
-    picKeys->setVisible(KeysTableIsLoaded);
-    TXTTrans->clear();
-    TXTTrans->setEnabled(true);
-    TXTComment->clear();
-    TXTComment->hide();
-    if (AppState.study.TimeLimit > 0) {
-        lblGaugeBar[2]->show();
-        GaugeBar[2]->show();
-        GaugeBar[2]->setValue(0);
-    }
-    IMGComment->hide();
-    Status_PrintOut(QString(), 0, 0);
-}
-
-void frmStudyMain::Study_QuestionFormPrintAccToSettings()
-{
-    LBLCard[0]->setText(Study_QuestionText());
-    if (AppState.study.TimeLimit > 0) {
-        StudyRun.TimeIsUp = false;
-        StudyRun.SecondsLeft = AppState.study.TimeLimit;
-        TimerStudy->start();
-    }
-    if (!isTest())
-        return;
-    TXTTrans->setFocus();
-    const QString remark = Study_CurrentVoc().Remark;
-    if (Study_HasQuestionRemark(remark)) {
-        Status_PrintOut(Study_QuestionRemark(remark), 4, 3);
-        RemarkLoopNo = 0;
-        TimerRemark->start();
-        return;
-    }
-    const QString instruction = Study_InstructionText();
-    if (!instruction.isEmpty())
-        Status_PrintOut(instruction, 2, 3);
-}
-
-void frmStudyMain::Study_RepeatUnknownVocs()
-{
-    const int index = Study_RepeatNext();
-    imgRepeat->show();
-    if (index >= 0)
-        Study_GoToNextVoc(index);
+    const auto &fonts = CurrentUser().fonts;
+    const bool foreignAsked = AppState.study.Direction == 1;
+    const QFont asked = fontOf(fonts[foreignAsked ? Foreign : Native]);
+    const QFont answered = fontOf(fonts[foreignAsked ? Native : Foreign]);
+    LBLCard[0]->setFont(asked);
+    LBLCard[1]->setFont(answered);
+    TXTTrans->setFont(answered);
+    LBLCard[2]->setFont(fontOf(fonts[Pronun]));
+    TXTComment->setFont(fontOf(fonts[Remark]));
 }
 
 // ---- Status line -----------------------------------------------------------------------
@@ -481,300 +390,13 @@ void frmStudyMain::TimerRemark_Timer()
     }
 }
 
-void frmStudyMain::TimerStudy_Timer()
-{
-    StudyRunRecord &run = StudyRun;
-    if (run.SecondsLeft != 1) {
-        --run.SecondsLeft;
-        GaugeBar[2]->setValue(Study_TimeGaugeValue(AppState.study.TimeLimit, run.SecondsLeft));
-        return;
-    }
-    GaugeBar[2]->setValue(100);
-    run.TimeIsUp = true;
-    TimerStudy->stop();
-    // The answer as typed so far is judged; a learning run moves on.
-    if (isTest())
-        TXTTrans_Enter();
-    else
-        continueLearning();
-}
-
 void frmStudyMain::stopTimers()
 {
     TimerStudy->stop();
     TimerRemark->stop();
 }
 
-// ---- Verdicts --------------------------------------------------------------------------
-
-void frmStudyMain::TXTTrans_Enter()
-{
-    if (m_state != RunState::Asking || !TXTTrans->isEnabled())
-        return;
-    // Both timers stop first, so a time-out can never judge the entry a second time.
-    stopTimers();
-    m_state = RunState::Verdict;
-    const CheckResult result = Study_CheckInput(TXTTrans->text());
-    switch (result.verdict) {
-    case CheckVerdict::AllRight:
-        Study_AllRightOutPut();
-        break;
-    case CheckVerdict::Missing:
-        Study_IsMissingOutPut(result.text);
-        break;
-    case CheckVerdict::Wrong:
-        Study_MistakeOutPut(result.text);
-        break;
-    }
-    Study_StatsRefresh();
-    setFocus();
-}
-
-void frmStudyMain::Study_AllRightOutPut()
-{
-    TXTTrans->setEnabled(false);
-    picKeys->hide();
-    showAnswer();
-    showPicture(IMGResult, kTick);
-    IMGResult->setAccessibleName(QStringLiteral("Richtig"));
-    StudyVerdict verdict = StudyVerdict::Right;
-    if (UserGotHelp) {
-        Study_VocAddToRepeat(StudyRun.CurrentIndex);
-        verdict = StudyVerdict::RightWithHelp;
-    } else if (!StudyRun.IsRepeating) {
-        ++StudyRun.RightCount;
-    }
-    Status_PrintOut(Study_VerdictLine(verdict, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 2);
-}
-
-void frmStudyMain::Study_IsMissingOutPut(const QString &IsMissing)
-{
-    if (AppState.study.BeepOnMistake)
-        Beep();
-    picKeys->hide();
-    TXTTrans->setText(TXTTrans->text() + QStringLiteral("   + [") + IsMissing + QLatin1Char(']'));
-    TXTTrans->setEnabled(false);
-    showAnswer();
-    showPicture(IMGResult, kCross);
-    IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
-    Study_VocAddToRepeat(StudyRun.CurrentIndex);
-    Status_PrintOut(
-        Study_VerdictLine(StudyVerdict::Missing, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 1);
-}
-
-void frmStudyMain::Study_MistakeOutPut(const QString &Mistake)
-{
-    if (AppState.study.BeepOnMistake)
-        Beep();
-    TXTTrans->setText(Mistake);
-    TXTTrans->setEnabled(false);
-    picKeys->hide();
-    showAnswer();
-    showPicture(IMGResult, kCross);
-    IMGResult->setAccessibleName(QStringLiteral("Nicht richtig"));
-    Study_VocAddToRepeat(StudyRun.CurrentIndex);
-    Status_PrintOut(
-        Study_VerdictLine(StudyVerdict::Wrong, StudyRun.TimeIsUp) + QLatin1Char('\n') + Study_ContinueLine(), 0, 1);
-}
-
-void frmStudyMain::showAnswer()
-{
-    LBLCard[1]->setText(Study_TranslationText());
-    const StudyVoc &voc = Study_CurrentVoc();
-    if (!voc.Pronun.isEmpty())
-        Study_PronunPrintOut(voc.Pronun);
-    Study_NotesPrintOut();
-}
-
-void frmStudyMain::Study_PronunPrintOut(const QString &PronunTXT)
-{
-    const QString font = User_IsLoggedIn() ? CurrentUser().fonts[Pronun].name : StandardFont.name;
-    LBLCard[2]->setText(Study_PronunText(PronunTXT, font, StandardFont.name));
-}
-
-void frmStudyMain::Study_NotesPrintOut()
-{
-    const QString remark = Study_CurrentVoc().Remark;
-    if (remark.isEmpty())
-        return;
-    const QString note = Study_NoteText(remark);
-    TXTComment->setPlainText(note);
-    TXTComment->setVisible(!note.trimmed().isEmpty());
-    IMGComment->setVisible(TXTComment->isVisibleTo(picCard));
-}
-
-void frmStudyMain::Study_ShowVocTranslation()
-{
-    LBLCard[1]->setText(Study_TranslationText());
-    const StudyVoc &voc = Study_CurrentVoc();
-    if (!voc.Pronun.isEmpty())
-        Study_PronunPrintOut(voc.Pronun);
-    LBLCard[2]->setVisible(!LBLCard[2]->text().isEmpty());
-    if (voc.Remark.isEmpty())
-        return;
-    const QString comment = Study_LearnCommentText(voc.Remark);
-    TXTComment->setPlainText(comment);
-    TXTComment->setVisible(!comment.trimmed().isEmpty());
-    IMGComment->setVisible(TXTComment->isVisibleTo(picCard));
-}
-
-void frmStudyMain::Study_StatsRefresh()
-{
-    if (StudyRun.IsRepeating)
-        return;
-    const StudyStats s = Study_Stats(StudyRun);
-    lblGaugeBar[0]->setText(s.progressCaption);
-    GaugeBar[0]->setValue(s.progress);
-    lblGaugeBar[1]->setText(s.successCaption);
-    GaugeBar[1]->setValue(s.success);
-}
-
-void frmStudyMain::Study_GiveHelp()
-{
-    UserGotHelp = true;
-    // The hint replaces a flashing remark for good.
-    TimerRemark->stop();
-    const std::array<FontSetting, 4> fonts = User_IsLoggedIn()
-        ? CurrentUser().fonts
-        : std::array<FontSetting, 4> { StandardFont, StandardFont, StandardFont, StandardFont };
-    const StudyHint hint = Study_HintLine(Study_HintText(), AppState.study.Direction, fonts, StandardFont);
-    Status_PrintOut(hint.text, hint.fontType, 3);
-}
-
-void frmStudyMain::Settings_SetFont()
-{
-    if (!User_IsLoggedIn() || !Settings_Font_UserHasChanged(CurrentUser().fonts, StandardFont))
-        return;
-    const auto &fonts = CurrentUser().fonts;
-    const bool foreignAsked = AppState.study.Direction == 1;
-    const QFont asked = fontOf(fonts[foreignAsked ? Foreign : Native]);
-    const QFont answered = fontOf(fonts[foreignAsked ? Native : Foreign]);
-    LBLCard[0]->setFont(asked);
-    LBLCard[1]->setFont(answered);
-    TXTTrans->setFont(answered);
-    LBLCard[2]->setFont(fontOf(fonts[Pronun]));
-    TXTComment->setFont(fontOf(fonts[Remark]));
-}
-
-// ---- Keys ------------------------------------------------------------------------------
-
-bool frmStudyMain::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
-        return true;
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmStudyMain::keyPressEvent(QKeyEvent *event)
-{
-    if (!handleKey(event))
-        QWidget::keyPressEvent(event);
-}
-
-bool frmStudyMain::handleKey(QKeyEvent *event)
-{
-    const int key = Keys_VirtualKey(event->key(), event->nativeScanCode());
-    if (key != VK::Return && key != VK::Escape && key != VK::F1 && key != VK::F2)
-        return false;
-    // A held key would race through the run; each press counts once.
-    if (event->isAutoRepeat())
-        return true;
-    const bool test = isTest();
-    switch (m_state) {
-    case RunState::Notes:
-        if (key == VK::Return)
-            cmdStart_Click();
-        else if (key == VK::Escape)
-            endRun();
-        return true;
-    case RunState::Asking:
-    case RunState::Showing:
-    case RunState::Verdict:
-        break;
-    default:
-        return true;
-    }
-    if (key == VK::Escape) {
-        if (test && StudyRun.IsRepeating) {
-            stopTimers();
-            showReview();
-        } else {
-            endRun();
-        }
-    } else if (key == VK::Return) {
-        if (!test)
-            continueLearning();
-        else if (m_state == RunState::Asking)
-            TXTTrans_Enter();
-        else
-            continueTest();
-    } else if (test && m_state == RunState::Asking && TXTTrans->isEnabled()) {
-        if (key == VK::F1) {
-            Study_GiveHelp();
-        } else {
-            picKeys->setVisible(!picKeys->isVisibleTo(picBackground));
-            KeysTableIsLoaded = picKeys->isVisibleTo(picBackground);
-        }
-    }
-    return true;
-}
-
-void frmStudyMain::cmdKeys_Click(int index)
-{
-    if (index < 0 || size_t(index) >= cmdKeys.size() || !TXTTrans->isEnabled())
-        return;
-    TXTTrans->insert(cmdKeys[size_t(index)]->text());
-    TXTTrans->setFocus();
-}
-
-void frmStudyMain::continueTest()
-{
-    if (m_state != RunState::Verdict)
-        return;
-    switch (Study_AfterVerdict(StudyRun, int(ArrayVocsFinal.size()) - 1, AppState.study.RepeatUnknown)) {
-    case StudyNext::NextVoc:
-        Study_GoToNextVoc(-1);
-        break;
-    case StudyNext::Repeat:
-        Study_RepeatUnknownVocs();
-        break;
-    case StudyNext::Review:
-        showReview();
-        break;
-    }
-}
-
-void frmStudyMain::continueLearning()
-{
-    if (m_state != RunState::Showing)
-        return;
-    stopTimers();
-    if (StudyRun.CurrentIndex >= int(ArrayVocsFinal.size()) - 1) {
-        endRun();
-        return;
-    }
-    Study_StatsRefresh();
-    Study_GoToNextVoc(-1);
-}
-
-// ---- End of a unit and of the run -------------------------------------------------------
-
-void frmStudyMain::showReview()
-{
-    if (m_state == RunState::Review || m_state == RunState::Closed)
-        return;
-    stopTimers();
-    m_state = RunState::Review;
-    picButtonBar->hide();
-    if (frmResult_RunReview()) {
-        // The next unit of the test is loaded: it runs in this window.
-        m_state = RunState::Idle;
-        GUI_Initialize();
-        Study_Start();
-        return;
-    }
-    endRun();
-}
+// ---- End of the run -------------------------------------------------------
 
 void frmStudyMain::endRun()
 {

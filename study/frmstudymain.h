@@ -122,6 +122,8 @@ private:
     void endRun();
     void stopTimers();
     void centreLayout();
+    // Shows a picture of the resources in a label, scaled to it; empty clears the label.
+    static void showPicture(QLabel *label, const QString &resource);
     void setStatusLook(const QColor &color, bool bold);
 
     RunState m_state = RunState::Idle;

@@ -4,10 +4,12 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
-#include "optionsets/frmoptionhandler.h"
-#include "study/frmstudymain.h"
 #include "lessonmanager/frmfilehandler.h"
-#include "study/studysettings.h"
+#include "lessonmanager/lessonmanager.h"
+#include "optionsets/frmoptionhandler.h"
+#include "study/frmresult.h"
+#include "study/frmstudymain.h"
+#include "studysettings/studysettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +64,9 @@ StudyPage::StudyPage(const QString &caption, int mode, PageHost *host, QWidget *
     , m_sets(mode == 3 ? 0 : 1)
     , m_kind(OptionSet_KindOfMode(mode))
 {
+    // The lesson manager's progress button opens the review window's overview, a window
+    // of this side that the manager cannot include.
+    LessonManager_SetProgressOverview(Study_ShowProgressOverview);
 }
 
 void StudyPage::enter()

@@ -10,7 +10,7 @@
 
 #include "base/guipage.h"
 #include "optionsets/optionsetfile.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 
 #include <QByteArray>
 #include <array>

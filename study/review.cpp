@@ -8,7 +8,7 @@
 #include "base/records.h"
 #include "base/textfile.h"
 #include "study/studymath.h"
-#include "study/unitnames.h"
+#include "studysettings/unitnames.h"
 
 #include <QFileInfo>
 

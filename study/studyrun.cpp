@@ -1,7 +1,5 @@
 #include "study/studyrun.h"
 
-std::vector<TestUnit> TestUnits(1);
-TestUnit LearnUnit;
 std::vector<PreFinalVoc> ArrayVocsPreFinal;
 std::vector<StudyVoc> ArrayVocsFinal;
 std::vector<StudyVoc> UnknownList;

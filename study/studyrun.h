@@ -1,19 +1,16 @@
 #pragma once
-// The records of a learning or test run: the units chosen for a test and for learning,
-// the run's working lists and counters, and the answer forms of the entry being asked.
-// They belong to the study subsystem; Study_ResetRecords() puts them back to their start
-// values.
+// The records of a learning or test run: the run's working lists and counters, and the
+// answer forms of the entry being asked. They belong to the study subsystem; the units
+// chosen for a test and for learning are shared with the lesson manager and live below
+// both (studysettings/studysettings.h). Study_ResetRecords() puts both back to their
+// start values.
 
 #include "base/records.h"
+#include "studysettings/studysettings.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-struct TestUnit {
-    QString Path;
-    bool OnlyUnknown = false;
-};
 
 // ---- Study run -----------------------------------------------------------------------
 // The working lists and counters of one learning or test run; rebuilt for every unit that
@@ -71,9 +68,6 @@ struct CurrentFormsRecord {
     std::vector<AnswerForm> AnswerForms;
     QStringList QuestionForms;
 };
-
-extern std::vector<TestUnit> TestUnits; // slot 0 with an empty Path means "empty"
-extern TestUnit LearnUnit;
 
 // The current run.
 extern std::vector<PreFinalVoc> ArrayVocsPreFinal; // only while the order is prepared

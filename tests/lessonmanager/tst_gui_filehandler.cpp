@@ -10,7 +10,7 @@
 #include "lessonmanagertest.h"
 #include "study/guistudypages.h"
 #include "study/studyrun.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 #include "tests/common/guitestsupport.h"
 #include "tests/common/testsupport.h"
 
@@ -828,6 +828,8 @@ void TestGuiFileHandler::readingFailuresKeepTheWindowUsable()
 void TestGuiFileHandler::progressOverviewShowsTheLog()
 {
     TestEnv env;
+    // The study pages install the overview in the program; here the test does.
+    LessonManager_SetProgressOverview(Study_ShowProgressOverview);
     annasUnits();
     Opened o(3);
     // A unit with logged results: the review window in its overview mode.

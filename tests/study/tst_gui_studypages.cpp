@@ -4,6 +4,7 @@
 #include "../common/guitestsupport.h"
 #include "studyguifixture.h"
 
+#include "lessonmanager/lessonmanager.h"
 #include "optionsets/frmoptionhandler.h"
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
@@ -77,6 +78,7 @@ private slots:
     void startRunsAndFreesMainWindow_data();
     void startRunsAndFreesMainWindow();
     void removeChosenUnits();
+    void pagesInstallProgressOverview();
     void startWithDeletedUnit();
     void saveChooseAndChangeSet();
     void saveOverExistingAsksOnce();
@@ -266,6 +268,23 @@ void TestGuiStudyPages::removeChosenUnits()
     // A click on the placeholder enables nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QVERIFY(!remove->isEnabled());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyPages::pagesInstallProgressOverview()
+{
+    // The lesson manager's progress button reaches the review window only through what
+    // the study pages install: before a page exists nothing opens, afterwards a unit
+    // never tested gets the overview's warning.
+    LessonManager_SetProgressOverview(nullptr);
+    Fx f;
+    const QString unit = QStringLiteral("Anna/Englisch/A.wdu");
+    LessonManager_ShowProgressOverview(unit);
+    NoPageHost host;
+    QWidget main;
+    LearningPage page(&host, &main);
+    f.env.prompter.expectMessage(QStringLiteral("Diese Lektion wurde noch nicht abgefragt!"));
+    LessonManager_ShowProgressOverview(unit);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

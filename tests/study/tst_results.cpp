@@ -4,7 +4,6 @@
 
 #include "study/results.h"
 #include "study/studymath.h"
-#include "study/unitnames.h"
 
 #include <QTest>
 
@@ -47,8 +46,6 @@ private slots:
     void percentage();
     void grades_data();
     void grades();
-    void unitNames_data();
-    void unitNames();
     void addToLog();
     void chartOfTwoResults();
     void chartSpacing_data();
@@ -134,54 +131,6 @@ void TestResults::grades()
         QCOMPARE(Study_GradeText(p), grade);
     if (low > 0)
         QVERIFY(Study_GradeText(low - 1) != grade);
-}
-
-void TestResults::unitNames_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("onlyUnknown");
-    QTest::addColumn<QString>("chosenName");
-    QTest::addColumn<QString>("resultName");
-    QTest::addRow("unit") << "Benutzer1/Englisch/Verben.wdu" << false << "Benutzer1/Englisch/Verben"
-                          << "Benutzer1/Englisch/Verben";
-    QTest::addRow("unknown entries") << "Benutzer1/Englisch/Verben.wd1" << true << "Benutzer1/Englisch/Verben*"
-                                     << "Benutzer1/Englisch/Verben*";
-    QTest::addRow("53 characters") << "Benutzer1/Englisch/Unregelmäßige Verben Teil zwei.wdu" << false
-                                   << "...ch/Unregelmäßige Verben Teil zwei"
-                                   << "...ch/Unregelmäßige Verben Teil zwei";
-    QTest::addRow("45 characters") << "Benutzer1/Englisch/Grammatik/Zeiten/Futur.wdu" << false
-                                   << "...1/Englisch/Grammatik/Zeiten/Futur"
-                                   << "...1/Englisch/Grammatik/Zeiten/Futur";
-    QTest::addRow("exactly 40 characters")
-        << "Benutzer1/Englisch/Grammatik/Zeit123.wdu" << false << "Benutzer1/Englisch/Grammatik/Zeit123"
-        << "Benutzer1/Englisch/Grammatik/Zeit123";
-    QTest::addRow("41 characters, unknown entries")
-        << "Benutzer1/Englisch/Grammatik/Zeit1234.wd1" << true << "...tzer1/Englisch/Grammatik/Zeit1234*"
-        << "...tzer1/Englisch/Grammatik/Zeit1234*";
-    // Characters are counted, not UTF-16 units: an emoji is one character and is never
-    // cut in half.
-    QTest::addRow("40 characters with an emoji")
-        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600.wdu") << false
-        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600")
-        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600");
-    QTest::addRow("cut just before an emoji")
-        << QString::fromUtf8("Anna/\U0001F600 Lieblingswörter/Englisch/Verben.wdu") << false
-        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben")
-        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben");
-    QTest::addRow("emoji in the part kept")
-        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeiten/Futur\U0001F600.wd1") << true
-        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*")
-        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*");
-}
-
-void TestResults::unitNames()
-{
-    QFETCH(QString, path);
-    QFETCH(bool, onlyUnknown);
-    QFETCH(QString, chosenName);
-    QFETCH(QString, resultName);
-    QCOMPARE(Study_ChosenUnitName(path, onlyUnknown), chosenName);
-    QCOMPARE(Study_ResultUnitName(path), resultName);
 }
 
 void TestResults::addToLog()

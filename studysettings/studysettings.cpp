@@ -1,7 +1,10 @@
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
 
 #include "lessonfiles/unitfile.h"
-#include "study/unitnames.h"
+#include "studysettings/unitnames.h"
+
+std::vector<TestUnit> TestUnits(1);
+TestUnit LearnUnit;
 
 void Study_SettingsFromTestPane(const TestPaneOptions &pane, StudySettings &settings)
 {

@@ -1,4 +1,4 @@
-#include "study/unitnames.h"
+#include "studysettings/unitnames.h"
 
 #include "base/textlength.h"
 

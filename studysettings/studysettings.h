@@ -5,12 +5,17 @@
 // state of the current page into AppState.study when a run starts. The units chosen for
 // a test are TestUnits (slot 0 with an empty Path means none), the unit chosen for
 // learning is LearnUnit.
+//
+// The record stands below the study pages (study/), the lesson manager (which chooses
+// the units) and the option sets (which save the pages' controls), so that none of them
+// includes another for it; it includes only lessonfiles/ and base/.
 
-#include "study/studyrun.h"
+#include "base/records.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 // Controls of the test page. OPTOption[i] is option button i (0/1 direction, 2/3/4
 // display, 7/6 order, 8/5/9 required meanings), chkCheck[i] check box i (1 on, 0 off).
@@ -55,6 +60,14 @@ void Study_SettingsFromLearnPane(const LearnPaneOptions &pane, StudySettings &se
 void Study_GetSettings(const TestPaneOptions &testPane, const LearnPaneOptions &learnPane);
 
 // ---- Chosen units --------------------------------------------------------------------
+
+struct TestUnit {
+    QString Path;
+    bool OnlyUnknown = false;
+};
+
+extern std::vector<TestUnit> TestUnits; // slot 0 with an empty Path means "empty"
+extern TestUnit LearnUnit;
 
 // Shown in place of a unit name while none is chosen.
 QString Study_NoUnitText();

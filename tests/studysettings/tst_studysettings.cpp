@@ -1,10 +1,12 @@
-// Run settings from the pages' controls, and the units chosen for a test or for learning.
+// Run settings from the pages' controls, the units chosen for a test or for learning, and
+// how a unit's path is shown in the lists of chosen units and the review's caption.
 
 #include "../common/testsupport.h"
 
 #include "shell/programrecords.h"
 #include "base/records.h"
-#include "study/studysettings.h"
+#include "studysettings/studysettings.h"
+#include "studysettings/unitnames.h"
 
 #include <QTest>
 
@@ -47,6 +49,8 @@ private slots:
     void learningPage();
     void settingsOfTheCurrentMode();
     void testUnits();
+    void unitNames_data();
+    void unitNames();
 };
 
 void TestStudySettings::testPage()
@@ -150,6 +154,54 @@ void TestStudySettings::testUnits()
     LearnUnit = TestUnit { verbs + QStringLiteral(".wd1"), true };
     QCOMPARE(LearnUnit_DisplayText(), QStringLiteral("Benutzer1/Englisch/Verben*"));
     WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestStudySettings::unitNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("onlyUnknown");
+    QTest::addColumn<QString>("chosenName");
+    QTest::addColumn<QString>("resultName");
+    QTest::addRow("unit") << "Benutzer1/Englisch/Verben.wdu" << false << "Benutzer1/Englisch/Verben"
+                          << "Benutzer1/Englisch/Verben";
+    QTest::addRow("unknown entries") << "Benutzer1/Englisch/Verben.wd1" << true << "Benutzer1/Englisch/Verben*"
+                                     << "Benutzer1/Englisch/Verben*";
+    QTest::addRow("53 characters") << "Benutzer1/Englisch/Unregelmäßige Verben Teil zwei.wdu" << false
+                                   << "...ch/Unregelmäßige Verben Teil zwei"
+                                   << "...ch/Unregelmäßige Verben Teil zwei";
+    QTest::addRow("45 characters") << "Benutzer1/Englisch/Grammatik/Zeiten/Futur.wdu" << false
+                                   << "...1/Englisch/Grammatik/Zeiten/Futur"
+                                   << "...1/Englisch/Grammatik/Zeiten/Futur";
+    QTest::addRow("exactly 40 characters")
+        << "Benutzer1/Englisch/Grammatik/Zeit123.wdu" << false << "Benutzer1/Englisch/Grammatik/Zeit123"
+        << "Benutzer1/Englisch/Grammatik/Zeit123";
+    QTest::addRow("41 characters, unknown entries")
+        << "Benutzer1/Englisch/Grammatik/Zeit1234.wd1" << true << "...tzer1/Englisch/Grammatik/Zeit1234*"
+        << "...tzer1/Englisch/Grammatik/Zeit1234*";
+    // Characters are counted, not UTF-16 units: an emoji is one character and is never
+    // cut in half.
+    QTest::addRow("40 characters with an emoji")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600.wdu") << false
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeit12\U0001F600");
+    QTest::addRow("cut just before an emoji")
+        << QString::fromUtf8("Anna/\U0001F600 Lieblingswörter/Englisch/Verben.wdu") << false
+        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben")
+        << QString::fromUtf8("...\U0001F600 Lieblingswörter/Englisch/Verben");
+    QTest::addRow("emoji in the part kept")
+        << QString::fromUtf8("Benutzer1/Englisch/Grammatik/Zeiten/Futur\U0001F600.wd1") << true
+        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*")
+        << QString::fromUtf8(".../Englisch/Grammatik/Zeiten/Futur\U0001F600*");
+}
+
+void TestStudySettings::unitNames()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, onlyUnknown);
+    QFETCH(QString, chosenName);
+    QFETCH(QString, resultName);
+    QCOMPARE(Study_ChosenUnitName(path, onlyUnknown), chosenName);
+    QCOMPARE(Study_ResultUnitName(path), resultName);
 }
 
 QTEST_GUILESS_MAIN(TestStudySettings)
