@@ -7,6 +7,7 @@
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
 #include "base/guiprompter.h"
+#include "base/guitranslations.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "lessonfiles/tempfiles.h"
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (file dialog, context menus) in German like the rest of the program;
+    // without the catalogue they stay English and nothing else changes.
+    Gui_InstallQtTranslations(&app);
 
     static GuiPrompter prompter;
     Prompter_Install(&prompter);
