@@ -575,7 +575,7 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
                                         "dieser Datei ebenfalls gelöscht werden?\n"
                                         "\n"
                                         "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
-                                        "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
+                                        "Wählen Sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
                          MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Überschreiben bestätigen"), MsgDefault::Negative);
             resetProgress = answer == MsgResult::Yes;
         }

@@ -349,7 +349,7 @@ void FRMMain::NewUser_Check()
         Collection_OpenImport(this);
     else
         MsgBox(QStringLiteral("Zukünftig erreichen Sie die Datenbank im Editor über die Befehle \"Importieren\" > "
-                              "\"Aus der Datenbank...\"!"),
+                              "\"Aus der Vokabeldatenbank...\"!"),
                MsgButtons::OK, MsgIcon::Information);
     // The account may have been deleted meanwhile only through the settings page, which
     // cannot be reached from here; the record is still the current user's.

@@ -289,7 +289,7 @@ LearningPage::LearningPage(PageHost *host, QWidget *parent)
 
     buildOptionSetBox(176, 11, 12);
     buildHelpBox({ QStringLiteral("1. Wählen Sie eine Lektion zum Lernen aus (klicken Sie auf die "
-                                  "Schaltfläche \"...\" unter \"Lektion (Vokabellisten)\".)"),
+                                  "Schaltfläche \"Laden...\" unter \"Lektion (Vokabellisten)\".)"),
                    QStringLiteral("2. Verändern Sie die Einstellungen des Lernvorgangs, um diesen  "
                                   "Ihrem Lerntyp anzupassen."),
                    QStringLiteral("3. Wenn Sie fertig sind, klicken Sie auf \"Start\".") });

@@ -574,7 +574,7 @@ void TestUnitFile::overwriteQuestions()
             QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte\n"
                            "dieser Datei ebenfalls gelöscht werden?\n\n"
                            "Wählen Sie \"Ja\", wenn sich der Inhalt der Datei stark geändert hat\n"
-                           "Wählen sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
+                           "Wählen Sie \"Nein\", wenn die Datei nur geringe Änderungen erfahren hat"),
             answerReset ? MsgResult::Yes : MsgResult::No);
     QCOMPARE(Files_SaveUnit(path, question, mode), written);
     for (const MsgRequest &m : env.prompter.messages) {

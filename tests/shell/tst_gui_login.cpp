@@ -75,6 +75,7 @@ private slots:
     void logins_data();
     void logins();
     void newAccountCreatedAfterConfirmation();
+    void declinedCollectionNamesItsCommand();
     void confirmationDiffersOrCancelled_data();
     void confirmationDiffersOrCancelled();
     void invalidNewNameRefused();
@@ -274,6 +275,27 @@ void TestGuiLogin::newAccountCreatedAfterConfirmation()
     again.cmdOK->click();
     QCOMPARE(f.env.prompter.messages.size(), 1);
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Declining the collection tells where to find it later, by the captions the editor's
+// commands really carry.
+void TestGuiLogin::declinedCollectionNamesItsCommand()
+{
+    LoginFixture f;
+    FRMLogin login(&f.main, &f.main);
+    login.Form_Load();
+    login.show();
+    login.cmbUser->setEditText(QStringLiteral("Clara"));
+    login.txtPassword->setText(QStringLiteral("x"));
+    confirmWhenAsked(QStringLiteral("x"));
+    f.env.prompter.expectMessage(QStringLiteral("Herzlich willkommen, Clara!"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Zukünftig erreichen Sie die Datenbank"));
+    login.cmdOK->click();
+    WENDREL_VERIFY_CLEAN(f.env);
+    QCOMPARE(f.env.prompter.messages.size(), 2);
+    QCOMPARE(f.env.prompter.messages[1].text,
+             QStringLiteral("Zukünftig erreichen Sie die Datenbank im Editor über die Befehle \"Importieren\" > "
+                            "\"Aus der Vokabeldatenbank...\"!"));
 }
 
 void TestGuiLogin::confirmationDiffersOrCancelled_data()
