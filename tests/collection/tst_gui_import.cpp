@@ -247,7 +247,7 @@ void TestGuiImport::floatingWindowsStepAside()
         asideWhileOpen = !floating.isVisible();
         clickButton(w->cmdAction[2]);
     });
-    QVERIFY(Collection_OpenImport(&f.main));
+    QVERIFY(Collection_OpenImport(&f.main, nullptr));
     QVERIFY(asideWhileOpen);
     QVERIFY(floating.isVisible());
 
@@ -257,7 +257,7 @@ void TestGuiImport::floatingWindowsStepAside()
             asideWhileOpen = !floating.isVisible();
             QTest::keyClick(w->TreeView, Qt::Key_Escape);
         });
-        QVERIFY(Collection_OpenImport(&f.main));
+        QVERIFY(Collection_OpenImport(&f.main, nullptr));
         QVERIFY(asideWhileOpen);
         QVERIFY(!floating.isVisible());
     }
@@ -265,7 +265,7 @@ void TestGuiImport::floatingWindowsStepAside()
 
     // Nobody logged in: nothing opens.
     AppState.userIndex = 0;
-    QVERIFY(!Collection_OpenImport(&f.main));
+    QVERIFY(!Collection_OpenImport(&f.main, nullptr));
     QVERIFY(!QApplication::activeModalWidget());
     WENDREL_VERIFY_CLEAN(f.env);
 }
