@@ -64,8 +64,8 @@ void KeyHelpBar::layOut(int barWidth)
         int left = 8;
         int top = 3;
         for (int i = 0; i < 5; ++i) {
-            const int text = std::max(fm.horizontalAdvance(labels[size_t(i)]->text()),
-                                      i == 2 ? fm.horizontalAdvance(longest) : 0);
+            const int text
+                = std::max(fm.horizontalAdvance(labels[size_t(i)]->text()), i == 2 ? fm.horizontalAdvance(longest) : 0);
             widths[size_t(i)] = keysWidth[size_t(i)] + text + 4;
             if (left + widths[size_t(i)] > barWidth - 4 && left > 8) {
                 left = 8;

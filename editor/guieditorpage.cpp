@@ -267,7 +267,8 @@ bool EditorPage::leave(int)
                                                   "Dabei gehen die noch nicht gespeicherten Daten verloren!\n"
                                                   "\n"
                                                   "Soll der Editor wirklich geschlossen werden?"),
-                                   MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"), MsgDefault::Negative);
+                                   MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"),
+                                   MsgDefault::Negative);
         if (r != MsgResult::Yes) {
             Editor_StatusOutPut_FileName();
             return false;

@@ -208,7 +208,8 @@ void TestFileExchange::largeFileRefusedUnread()
         QVERIFY(!Exchange_ImportToEditor(path,
                                          path.endsWith(QLatin1String(".csv"))       ? ExchangeFormat::Csv
                                              : path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
-                                                                                    : ExchangeFormat::Kvtml, &f.editor));
+                                                                                    : ExchangeFormat::Kvtml,
+                                         &f.editor));
         QVERIFY(t.elapsed() < 1000);
     }
     QCOMPARE(f.editor.news, 0);
@@ -340,7 +341,8 @@ void TestFileExchange::exportRefusals()
     AppState.editor.props.Description = QStringLiteral("bleibt");
     f.env.prompter.expectMessage(message);
     const QStringList before = QDir(AppInfo.programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(Export_Run(AppInfo.programDir + folder, name, ExchangeFormat::Unit, QStringLiteral("neu"), QString(), &f.editor),
+    QCOMPARE(Export_Run(AppInfo.programDir + folder, name, ExchangeFormat::Unit, QStringLiteral("neu"), QString(),
+                        &f.editor),
              ExportOutcome::Refused);
     QCOMPARE(f.env.prompter.messages.last().text, message);
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
