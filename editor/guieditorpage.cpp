@@ -320,7 +320,7 @@ bool EditorPage::runCommand(int index)
     return false;
 }
 
-// ---- Opening, closing, filling ------------------------------------------------------------
+// ---- Opening and closing ------------------------------------------------------------------
 
 void EditorPage::Editor_New()
 {
