@@ -76,9 +76,9 @@ void choose(QListWidget *list, const QString &text)
 
 // One import: from the click on the file in the list to the editor painted (wall clock
 // and CPU time of the process).
-Timing importOnce(const QString &folder, const QString &name, int formatIndex, QWidget &window)
+Timing importOnce(const QString &folder, const QString &name, int formatIndex, QWidget &window, EditorPage *editor)
 {
-    frmFileExchange w(0);
+    frmFileExchange w(0, nullptr, editor);
     w.Form_Load();
     w.show();
     w.Dir_Change(folder);
@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
         std::vector<double> ms;
         std::vector<double> cpus;
         for (int i = 0; i < runs; ++i) {
-            const Timing t = importOnce(folder, c.name, c.format, window);
+            const Timing t = importOnce(folder, c.name, c.format, window, editor);
             ms.push_back(t.wall);
             cpus.push_back(t.cpu);
         }

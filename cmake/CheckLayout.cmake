@@ -8,7 +8,7 @@
 #    it its mode switch.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayout.cmake
 
-set(subsystems shell users lessonfiles lessonmanager editor exchange printing study optionsets assistant collection)
+set(subsystems shell users lessonfiles lessonmanager editor exchange printing study optionsets assistant collection fonts studysettings)
 list(JOIN subsystems "|" subsystem_alternatives)
 set(failures "")
 

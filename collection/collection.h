@@ -7,8 +7,10 @@
 // imports (into the user's folder, and through a temporary file into the editor). The
 // window that offers them is frmimport.h; it is opened by the welcome question of a new
 // account (shell/) and by the import/export dialog (exchange/). The collection stands on
-// base/ and the lesson files (lessonfiles/); it never reaches into the program (shell/):
-// what it needs of the main window is handed to it (Collection_SetModeSwitch).
+// base/ and the lesson files (lessonfiles/); it never reaches into the program (shell/)
+// or the editor (editor/): what it needs of the main window is handed to it
+// (Collection_SetModeSwitch), and a lesson for the editor goes back to the window's host
+// (collectionhost.h) as a unit in memory.
 
 #include <QByteArray>
 #include <QString>

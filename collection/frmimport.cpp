@@ -6,7 +6,7 @@
 #include "base/guitwips.h"
 #include "base/records.h"
 #include "collection/collection.h"
-#include "editor/guieditorpage.h"
+#include "collection/collectionhost.h"
 #include "lessonfiles/unitfile.h"
 
 #include <QGroupBox>
@@ -36,8 +36,9 @@ QLabel *label(QWidget *parent, const QString &text, int left, int top, int width
 
 } // namespace
 
-frmImport::frmImport(QWidget *parent)
+frmImport::frmImport(QWidget *parent, CollectionHost *host)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("Import aus Vokabeldatenbank"));
@@ -213,22 +214,19 @@ void frmImport::File_ImportToEditor()
     const QString key = selectedKey();
     if (key.isEmpty() || !User_IsLoggedIn())
         return;
-    const CollectionImport result = Collection_ImportThroughTempFile(key, userDir(), [](const QString &path) {
-        // The main window changes to the editor first; the lesson is then a new,
-        // untitled and unchanged unit there, whatever the editor held before.
+    const CollectionImport result = Collection_ImportThroughTempFile(key, userDir(), [this](const QString &path) {
+        // The main window changes to the editor first; the lesson, read into memory, is
+        // then a new, untitled and unchanged unit there, whatever the editor held before.
         if (AppState.mode != 1)
             Collection_SwitchMode(1);
-        if (AppState.mode != 1)
+        if (AppState.mode != 1 || !m_host)
             return false;
-        Editor_New();
-        const int purpose = AppState.loadPurpose;
-        AppState.loadPurpose = 0;
-        const UnitLoad loaded = Files_LoadUnit(path);
-        AppState.loadPurpose = purpose;
-        if (loaded == UnitLoad::Loaded)
-            Editor_ArrayLoadToGUI();
-        AppState.editor.changed = false;
-        return loaded == UnitLoad::Loaded;
+        UnitReadResult lesson;
+        if (Files_ReadUnit(path, &lesson) != UnitLoad::Loaded)
+            return false;
+        Unit_MakeNew(&lesson.props);
+        m_host->Collection_TakeUnit(std::move(lesson.vocs), lesson.props);
+        return true;
     });
     if (result == CollectionImport::Done)
         accept();
@@ -279,11 +277,11 @@ bool frmImport::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool Collection_OpenImport(QWidget *parent)
+bool Collection_OpenImport(QWidget *parent, CollectionHost *host)
 {
     if (!User_IsLoggedIn())
         return false;
-    frmImport dlg(parent);
+    frmImport dlg(parent, host);
     dlg.Form_Load();
     dlg.exec();
     return true;

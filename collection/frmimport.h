@@ -5,7 +5,8 @@
 // archive of further lessons (lblInfo(0)); below, the two imports and "&Schließen".
 // A lesson goes into the user's folder (the window stays open for more) or into the
 // editor (the main window changes to the editor, the window closes). The rules are
-// collection.h; this window only asks them.
+// collection.h; this window only asks them. A lesson for the editor is read into memory
+// and handed to the window's host (collectionhost.h), which opens it there.
 
 #include "base/guiwindows.h"
 
@@ -14,6 +15,7 @@
 #include <array>
 #include <memory>
 
+class CollectionHost;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -24,7 +26,9 @@ class QTreeWidgetItem;
 class frmImport : public QDialog {
     Q_OBJECT
 public:
-    explicit frmImport(QWidget *parent = nullptr);
+    // `host` takes a lesson imported into the editor; without one (null) a lesson can only
+    // go into the user's folder.
+    explicit frmImport(QWidget *parent = nullptr, CollectionHost *host = nullptr);
     ~frmImport() override;
 
     // Load event: centred, the tree built, the floating windows put aside until the
@@ -64,10 +68,12 @@ private:
     void TreeView_NodeClick(QTreeWidgetItem *node);
     QString userDir() const;
 
+    CollectionHost *m_host = nullptr;
     QIcon m_pictures[3]; // 1 category, 2 lesson
     std::unique_ptr<FloatingWindowsAside> m_aside;
 };
 
-// Opens the collection's window modally over `parent` for the logged-in user; false when
-// nothing was opened (nobody is logged in).
-bool Collection_OpenImport(QWidget *parent);
+// Opens the collection's window modally over `parent` for the logged-in user, `host`
+// taking a lesson imported into the editor; false when nothing was opened (nobody is
+// logged in).
+bool Collection_OpenImport(QWidget *parent, CollectionHost *host);

@@ -1,8 +1,18 @@
 #pragma once
-// editor/ owns the two-level vocabulary editor and its companions (special characters,
-// fonts, printing, import and export) and the editor page of the main window. It stands
-// on base/ and the lesson files (lessonfiles/); the main window (shell/) hosts its page
-// and hands it the page buttons and, first of all, the keys.
+// editor/ owns the two-level vocabulary editor, its special-character palette and the
+// editor page of the main window. It stands above the windows it opens: import and export
+// (exchange/, and through it the collection), printing (printing/) and the lesson manager
+// (lessonmanager/), and on the fonts (fonts/), the lesson files (lessonfiles/) and base/.
+// Nothing below includes it: the import windows hand their unit back through the host
+// interfaces the page implements (exchange/exchangehost.h, collection/collectionhost.h),
+// the lesson manager through its hooks. The main window (shell/) hosts the page and hands
+// it the page buttons and, first of all, the keys.
+//
+// The page's code is in three files: guieditorpage.cpp (the page, its commands, opening
+// and closing, the modes, the palette), guieditorkeys.cpp (the grids' key rules and the
+// input lines) and guieditorunit.cpp (filling the grids from the unit, writing them back,
+// loading and saving with the questions around them); the key-help bar is
+// guieditorkeyhelp.h.
 //
 // The editor page: the editing area picEditorGUI (shown while a unit is open) with the
 // main grid FGList(0) and the secondary grid FGList(1) (guivocgrid.h), their caption
@@ -18,6 +28,7 @@
 #include "base/guicharfilter.h"
 #include "base/guipage.h"
 #include "editor/editorlists.h"
+#include "exchange/exchangehost.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -50,7 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-class EditorPage : public MainPage {
+class EditorPage : public MainPage, public ExchangeHost {
     Q_OBJECT
 public:
     EditorPage(PageHost *host, QWidget *parent);
@@ -96,6 +107,15 @@ public:
     void GUI_MoveFormToFGListPos(int listIndex);
     FRMKeys *palette() const;
 
+    // What the import/export window and the collection's window ask (ExchangeHost): an
+    // imported unit opened as a new, untitled, unchanged unit, the grids written back
+    // before an export, the editor closed before an import.
+    void Collection_TakeUnit(std::vector<MainVoc> vocs, const UnitProps &props) override;
+    bool Exchange_EditorHasChanges() const override;
+    void Exchange_CloseEditor() override;
+    void Exchange_GridsToUnitVocs() override;
+    void Exchange_ShowFileName() override;
+
     QWidget *picEditorGUI = nullptr;
     std::array<QPushButton *, 2> cmdKeys {};
     std::array<VocGrid *, 2> FGList {};
@@ -121,6 +141,8 @@ private:
     // "&Speichern...": the unit into its own file or, through the lesson manager, into a
     // new one.
     void saveUnit();
+    // "&Laden...": asks before unsaved changes go, then the lesson manager loads a unit.
+    void loadUnit();
     // Before saving: true to go on; false when the user went back to the first of the
     // incomplete sub entries, which are not written.
     bool incompleteRowsConfirmed();

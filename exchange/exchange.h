@@ -2,9 +2,11 @@
 // exchange/: units taken into the editor from any folder and written from the editor to
 // any folder outside the users folder, in three formats: the program's own unit file
 // (".wdu"), CSV tables (".csv") and KDE's XML vocabulary files (".kvtml", version 2).
-// It stands on the ground (base/) and the lesson files (lessonfiles/); the editor page
-// (editor/) opens its window and installs the hooks through which the import fills the
-// editor.
+// It stands on the ground (base/), the lesson files (lessonfiles/), the lesson manager's
+// folder rules (lessonmanager/) and the collection (collection/, whose window the import
+// window opens); it never includes the editor. The editor page (editor/) opens its window
+// and is its host (exchangehost.h): an import reads a file into memory and hands the unit
+// back to the host, which puts it into the editor's grids.
 //
 // How the pieces meet:
 //  - this header: the formats, the neutral form both foreign formats are read into
@@ -16,7 +18,8 @@
 //    the file list of a folder, the export's name and target checks, reading a chosen
 //    file into the editor and writing the editor's unit;
 //  - frmfileexchange.h: the window frmFileExchange and the editor's two entry points
-//    Import_ShowDialogue and Export_ShowDialogue.
+//    Import_ShowDialogue and Export_ShowDialogue;
+//  - exchangehost.h: what the window and its operations ask of the editor.
 
 #include "base/records.h"
 

@@ -11,6 +11,7 @@
 #include "base/status.h"
 #include "base/textfile.h"
 #include "exchange/csvfile.h"
+#include "exchange/exchangehost.h"
 #include "exchange/kvtmlfile.h"
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/unitfile.h"
@@ -24,14 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-ExchangeEditorHooks g_editor;
-
-void run(const std::function<void()> &hook)
-{
-    if (hook)
-        hook();
-}
 
 // File systems that hold no user files: the kernel's views, memory file systems of the
 // system, and read-only images of installed packages.
@@ -227,11 +220,6 @@ bool Exchange_IsInUsersFolder(const QString &folder, const QString &usersDir)
 
 // ---- The operations -------------------------------------------------------------------
 
-void Exchange_SetEditorHooks(ExchangeEditorHooks hooks)
-{
-    g_editor = std::move(hooks);
-}
-
 void Exchange_FileProperties(const QString &path, ExchangeFormat format, QString *description, QString *notes)
 {
     description->clear();
@@ -268,7 +256,7 @@ ExchangeRead Exchange_ReadForeign(const QString &path, ExchangeFormat format)
     return format == ExchangeFormat::Kvtml ? Kvtml_ReadUnit(bytes) : Csv_ReadUnit(bytes);
 }
 
-bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
+bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format, ExchangeHost *host)
 {
     if (format == ExchangeFormat::Unit) {
         QByteArray bytes;
@@ -286,20 +274,14 @@ bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
             return false;
         }
         // The unit reader says itself what it makes of a unit it cannot load (too many
-        // entries, a newer format): the editor is opened only for a unit it can take.
-        if (check.status != UnitReadStatus::Ok) {
-            AppState.loadPurpose = 1; // nothing of the file is stored anywhere
-            Files_LoadUnit(path);
-            AppState.loadPurpose = 0;
+        // entries, a newer format): the editor gets only a unit it can take, as a new
+        // one, made today and never tested.
+        UnitReadResult unit;
+        if (Files_ReadUnit(path, &unit) != UnitLoad::Loaded)
             return false;
-        }
-        run(g_editor.Editor_New);
-        AppState.loadPurpose = 0;
-        if (Files_LoadUnit(path) == UnitLoad::Loaded)
-            run(g_editor.Editor_ArrayLoadToGUI);
-        AppState.editor.changed = false;
-        AppState.editor.unitPath.clear();
-        run(g_editor.Editor_StatusOutPut_FileName);
+        Unit_MakeNew(&unit.props);
+        if (host)
+            host->Collection_TakeUnit(std::move(unit.vocs), unit.props);
         return true;
     }
 
@@ -315,18 +297,15 @@ bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format)
             != MsgResult::OK)
         return false;
 
-    run(g_editor.Editor_New);
-    UnitVocs = Exchange_ToUnitVocs(read.unit);
-    AppState.editor.props.Description = Exchange_DescriptionText(read.unit.description);
-    AppState.editor.props.Intro = Exchange_NotesText(read.unit.intro);
-    AppState.editor.props.Created = Unit_Today();
-    AppState.editor.props.LastTest = QStringLiteral("00.00.0000");
+    std::vector<MainVoc> vocs = Exchange_ToUnitVocs(read.unit);
+    UnitProps props;
+    props.Description = Exchange_DescriptionText(read.unit.description);
+    props.Intro = Exchange_NotesText(read.unit.intro);
+    Unit_MakeNew(&props);
     const int skippedRows = read.unit.skippedRows;
-    read = ExchangeRead(); // the entries as read are in UnitVocs now
-    run(g_editor.Editor_ArrayLoadToGUI);
-    AppState.editor.changed = false;
-    AppState.editor.unitPath.clear();
-    run(g_editor.Editor_StatusOutPut_FileName);
+    read = ExchangeRead(); // the entries as read are in `vocs` now
+    if (host)
+        host->Collection_TakeUnit(std::move(vocs), props);
     // What the file, its parse and the records in between took is free now; the
     // system gets it back rather than the process keeping it.
     Heap_ReturnFreed();
@@ -369,7 +348,7 @@ ExportOutcome Exchange_WriteUnit(const QString &path, ExchangeFormat format)
 }
 
 ExportOutcome Export_Run(const QString &folder, const QString &typedName, ExchangeFormat format,
-                         const QString &description, const QString &intro)
+                         const QString &description, const QString &intro, ExchangeHost *host)
 {
     const QString keptPath = AppState.editor.unitPath;
     const bool keptChanged = AppState.editor.changed;
@@ -391,11 +370,13 @@ ExportOutcome Export_Run(const QString &folder, const QString &typedName, Exchan
 
     AppState.editor.props.Description = description;
     AppState.editor.props.Intro = intro;
-    run(g_editor.Editor_GridsToUnitVocs);
+    if (host)
+        host->Exchange_GridsToUnitVocs();
     const ExportOutcome outcome = Exchange_WriteUnit(path, format);
 
     AppState.editor.unitPath = keptPath;
     AppState.editor.changed = keptChanged;
-    run(g_editor.Editor_StatusOutPut_FileName);
+    if (host)
+        host->Exchange_ShowFileName();
     return outcome;
 }

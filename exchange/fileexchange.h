@@ -3,8 +3,9 @@
 // and the files it lists, the export's name and target rules, and the two operations,
 // importing a file into the editor and exporting the editor's unit to a file.
 //
-// The import fills the editor through hooks that the editor page installs when it
-// exists (as it does for the lesson manager), so that this code stays free of windows.
+// Both operations reach the editor only through its ExchangeHost (exchangehost.h): the
+// import reads the file into memory and hands the unit to the host, the export asks the
+// host for the grids' texts; so this code stays free of windows.
 
 #include "exchange/exchange.h"
 
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+class ExchangeHost;
 
 // ---- Drives and files -----------------------------------------------------------------
 
@@ -54,14 +57,6 @@ bool Exchange_IsInUsersFolder(const QString &folder, const QString &usersDir);
 
 // ---- The operations -------------------------------------------------------------------
 
-struct ExchangeEditorHooks {
-    std::function<void()> Editor_New; // an empty unit in the editor
-    std::function<void()> Editor_ArrayLoadToGUI; // the editor's lists filled from UnitVocs
-    std::function<void()> Editor_StatusOutPut_FileName; // the editor's file name shown
-    std::function<void()> Editor_GridsToUnitVocs; // the grids' texts into UnitVocs
-};
-void Exchange_SetEditorHooks(ExchangeEditorHooks hooks);
-
 // The short description and the notes (line breaks as "#") a file offers before it is
 // imported: a unit's header, a KVTML file's title and comment; nothing for a table.
 void Exchange_FileProperties(const QString &path, ExchangeFormat format, QString *description, QString *notes);
@@ -70,11 +65,11 @@ void Exchange_FileProperties(const QString &path, ExchangeFormat format, QString
 // message for the user.
 ExchangeRead Exchange_ReadForeign(const QString &path, ExchangeFormat format);
 
-// Loads the file into the editor as a new, untitled, unchanged unit. A file that cannot
-// be read, or is no file of its format, is refused with a message before anything in
-// the editor changes; characters the unit cannot hold are listed in one question first.
-// True when the unit is in the editor.
-bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format);
+// Reads the file into memory and hands it to `host`, which opens it in the editor as a
+// new, untitled, unchanged unit. A file that cannot be read, or is no file of its format,
+// is refused with a message before anything in the editor changes; characters the unit
+// cannot hold are listed in one question first. True when the unit is in the editor.
+bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format, ExchangeHost *host);
 
 enum class ExportOutcome { Written, Declined, Failed, Refused };
 // Writes the editor's unit (UnitVocs and AppState.editor.props) to `path`. An existing
@@ -85,7 +80,8 @@ ExportOutcome Exchange_WriteUnit(const QString &path, ExchangeFormat format);
 
 // The export of the window's "&Exportieren": the typed name (its extension cut) checked,
 // a target in the users folder refused (both with a warning; "Refused"), the two
-// properties stored in AppState.editor.props, the editor's grids written back and the
-// unit written to `folder`. The editor's unit path and changed flag stay as they were.
+// properties stored in AppState.editor.props, the editor's grids written back (by `host`)
+// and the unit written to `folder`. The editor's unit path and changed flag stay as they
+// were; the host shows its file name again.
 ExportOutcome Export_Run(const QString &folder, const QString &typedName, ExchangeFormat format,
-                         const QString &description, const QString &intro);
+                         const QString &description, const QString &intro, ExchangeHost *host);

@@ -9,7 +9,7 @@
 #include "base/records.h"
 #include "base/status.h"
 #include "collection/frmimport.h"
-#include "editor/guieditorpage.h"
+#include "exchange/exchangehost.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonmanager/foldertree.h"
 
@@ -81,36 +81,37 @@ bool samePath(const QString &a, const QString &b)
 
 // ---- The editor's entry points ------------------------------------------------------------
 
-void Import_ShowDialogue(QWidget *parent)
+void Import_ShowDialogue(QWidget *parent, ExchangeHost *host)
 {
-    EditorPage *editor = Editor_Page();
-    if (editor && editor->isOpen() && AppState.editor.changed
+    if (host && host->Exchange_EditorHasChanges()
         && MsgBox(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
                                  "Nicht gespeicherte Daten gehen dabei verloren!\n"
                                  "Soll der Import jetzt durchgeführt werden?"),
                   MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"), MsgDefault::Negative)
             != MsgResult::OK)
         return;
-    if (editor)
-        editor->Editor_Close(false);
-    frmFileExchange::Show(parent, 0);
+    if (host)
+        host->Exchange_CloseEditor();
+    frmFileExchange::Show(parent, 0, host);
 }
 
-void Export_ShowDialogue(QWidget *parent)
+void Export_ShowDialogue(QWidget *parent, ExchangeHost *host)
 {
-    const QString written = frmFileExchange::Show(parent, 1);
+    const QString written = frmFileExchange::Show(parent, 1, host);
     // The folder listing used the status line; the editor's file name comes back, or
     // the file just written is named, so the user knows where the export went.
-    Editor_StatusOutPut_FileName();
+    if (host)
+        host->Exchange_ShowFileName();
     if (!written.isEmpty())
         Status_OutPut(QStringLiteral("Lektion exportiert nach %1").arg(QDir::toNativeSeparators(written)));
 }
 
 // ---- The window ---------------------------------------------------------------------------
 
-frmFileExchange::frmFileExchange(int tag, QWidget *parent)
+frmFileExchange::frmFileExchange(int tag, QWidget *parent, ExchangeHost *host)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_tag(tag == 1 ? 1 : 0)
+    , m_host(host)
 {
     setObjectName(QStringLiteral("frmFileExchange"));
     setModal(true);
@@ -131,20 +132,20 @@ frmFileExchange::frmFileExchange(int tag, QWidget *parent)
     setTabOrder(txtProperty0, txtProperty1);
 }
 
-QString frmFileExchange::Show(QWidget *parent, int tag)
+QString frmFileExchange::Show(QWidget *parent, int tag, ExchangeHost *host)
 {
     FloatingWindowsAside aside;
     bool collection = false;
     QString written;
     {
-        frmFileExchange dlg(tag, parent);
+        frmFileExchange dlg(tag, parent, host);
         dlg.Form_Load();
         dlg.exec();
         collection = dlg.collectionRequested();
         written = dlg.writtenPath();
     }
     if (collection)
-        Collection_OpenImport(parent);
+        Collection_OpenImport(parent, host);
     return written;
 }
 
@@ -541,7 +542,7 @@ void frmFileExchange::Import_BeginProcess()
 {
     const QString path = chosenPath();
     setEnabled(false);
-    const bool imported = Exchange_ImportToEditor(path, format());
+    const bool imported = Exchange_ImportToEditor(path, format(), m_host);
     setEnabled(true);
     if (imported)
         accept();
@@ -550,7 +551,7 @@ void frmFileExchange::Import_BeginProcess()
 void frmFileExchange::Export_BeginProcess()
 {
     const ExportOutcome outcome = Export_Run(m_folder, txtFileName->text(), format(), txtProperty0->text(),
-                                             notesFromBox(txtProperty1->toPlainText()));
+                                             notesFromBox(txtProperty1->toPlainText()), m_host);
     if (outcome == ExportOutcome::Written)
         m_written = Exchange_FilePath(m_folder, Exchange_ExportName(txtFileName->text(), format()), format());
     if (outcome == ExportOutcome::Written || outcome == ExportOutcome::Declined)

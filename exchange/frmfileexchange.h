@@ -4,7 +4,8 @@
 // (lstFileList), the file name box and the format list; below it the buttons, and under
 // an engraved divider the "Eigenschaften" frame with the unit's short description and
 // notes, shown with "&Details >>". Tag 0 opens it for an import into the editor, 1 for
-// an export of the editor's unit. The work is done by fileexchange.h.
+// an export of the editor's unit. The work is done by fileexchange.h; what the window
+// needs of the editor it asks of its host (exchangehost.h), which the editor page is.
 
 #include "exchange/fileexchange.h"
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <vector>
 
+class ExchangeHost;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -23,21 +25,23 @@ class QPushButton;
 class QTreeWidget;
 
 // The editor's "&Importieren...": asks before unsaved changes are dropped, closes the
-// editor and opens the window for an import.
-void Import_ShowDialogue(QWidget *parent);
-// The editor's "E&xportieren...": opens the window for an export.
-void Export_ShowDialogue(QWidget *parent);
+// editor and opens the window for an import into it.
+void Import_ShowDialogue(QWidget *parent, ExchangeHost *host);
+// The editor's "E&xportieren...": opens the window for an export of its unit.
+void Export_ShowDialogue(QWidget *parent, ExchangeHost *host);
 
 class frmFileExchange : public QDialog {
     Q_OBJECT
 public:
-    // `tag` 0: import, 1: export.
-    frmFileExchange(int tag, QWidget *parent = nullptr);
+    // `tag` 0: import, 1: export. `host` is the editor the import fills and the export
+    // writes; without one (null) an import reaches no editor and an export writes
+    // UnitVocs as it is.
+    frmFileExchange(int tag, QWidget *parent = nullptr, ExchangeHost *host = nullptr);
 
     // Opens the window modally and, when "Aus der &Vokabeldatenbank..." closed it, the
-    // collection's window after it. The floating windows stay aside throughout.
-    // Returns the path of the file an export wrote ("" when none).
-    static QString Show(QWidget *parent, int tag);
+    // collection's window after it, on the same host. The floating windows stay aside
+    // throughout. Returns the path of the file an export wrote ("" when none).
+    static QString Show(QWidget *parent, int tag, ExchangeHost *host);
 
     // Load event: the drives listed, the folder list on the process's current folder.
     void Form_Load();
@@ -94,6 +98,7 @@ private:
     void lstFileList_DblClick();
 
     int m_tag = 0;
+    ExchangeHost *m_host = nullptr;
     QString m_folder;
     std::vector<ExchangeDrive> m_drives;
     int m_driveIndex = -1;

@@ -429,11 +429,11 @@ void Files_SetLessonManagerCloseHook(std::function<void()> closeLessonManager)
     g_lessonManagerClose = std::move(closeLessonManager);
 }
 
-UnitLoad Files_LoadUnit(const QString &fileName)
+UnitLoad Files_ReadUnit(const QString &fileName, UnitReadResult *unit)
 {
     Status_OutPut(QStringLiteral("Lade Lektion..."));
-    DataBase_New();
-    UnitReadResult r = Unit_ReadFile(fileName, AppInfo.unitFormatVersion);
+    *unit = Unit_ReadFile(fileName, AppInfo.unitFormatVersion);
+    const UnitReadResult &r = *unit;
     Status_OutPut(QString());
 
     switch (r.status) {
@@ -468,13 +468,28 @@ UnitLoad Files_LoadUnit(const QString &fileName)
     case UnitReadStatus::Ok:
         break;
     }
+    return UnitLoad::Loaded;
+}
+
+void Unit_MakeNew(UnitProps *props)
+{
+    props->Created = Unit_Today();
+    props->LastTest = kNeverTested;
+}
+
+UnitLoad Files_LoadUnit(const QString &fileName)
+{
+    DataBase_New();
+    UnitReadResult r;
+    const UnitLoad loaded = Files_ReadUnit(fileName, &r);
+    if (loaded != UnitLoad::Loaded)
+        return loaded;
 
     UnitVocs = std::move(r.vocs);
     switch (AppState.loadPurpose) {
     case 0:
         AppState.editor.props = r.props;
-        AppState.editor.props.Created = Unit_Today();
-        AppState.editor.props.LastTest = kNeverTested;
+        Unit_MakeNew(&AppState.editor.props);
         break;
     case 2:
         AppState.editor.props = r.props;

@@ -112,6 +112,13 @@ UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersio
 
 enum class UnitLoad { Loaded, FormatConflict, Refused, Failed };
 
+// Reads the unit into `unit` and tells the user about a file it cannot load (as
+// Files_LoadUnit does, a unit of a newer format closing the editor and the lesson manager);
+// UnitVocs and the properties stay as they are. The import windows read this way and hand
+// the unit to the editor.
+UnitLoad Files_ReadUnit(const QString &fileName, UnitReadResult *unit);
+// A unit taken in from outside the user's folders starts anew: created today, never tested.
+void Unit_MakeNew(UnitProps *props);
 // Fills UnitVocs and the properties selected by AppState.loadPurpose.
 UnitLoad Files_LoadUnit(const QString &fileName);
 void Files_LoadUnitToArray(const QString &fileName);

@@ -7,8 +7,8 @@
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
-#include "editor/fonts.h"
-#include "editor/frmfontsettings.h"
+#include "fonts/fonts.h"
+#include "fonts/frmfontsettings.h"
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/unitfile.h"
 

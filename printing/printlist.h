@@ -5,7 +5,8 @@
 // dialog, and the texts of the page head and foot. printpage.h turns one page into
 // drawing steps in twips; the print dialog frmPrinter (frmprinter.h) lets the user
 // choose printer, direction, lines per page and fonts and paints the steps onto the
-// printer or into a PDF file.
+// printer or into a PDF file. The folder stands on base/, the lesson files (lessonfiles/)
+// and the fonts (fonts/); the editor, which opens the dialog, stands above it.
 
 #include "base/records.h"
 

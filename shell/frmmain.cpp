@@ -346,7 +346,7 @@ void FRMMain::NewUser_Check()
                                       "Datenbank übernehmen?"),
                  MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Lektionen aus der Datenbank importieren"));
     if (r == MsgResult::Yes)
-        Collection_OpenImport(this);
+        Collection_OpenImport(this, m_editor);
     else
         MsgBox(QStringLiteral("Zukünftig erreichen Sie die Datenbank im Editor über die Befehle \"Importieren\" > "
                               "\"Aus der Vokabeldatenbank...\"!"),

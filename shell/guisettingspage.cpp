@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
-#include "editor/frmfontsettings.h"
+#include "fonts/frmfontsettings.h"
 #include "shell/frmupdate.h"
 #include "users/accounts.h"
 #include "users/frmnewpassword.h"

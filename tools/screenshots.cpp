@@ -22,7 +22,7 @@
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/studyrun.h"
-#include "editor/frmfontsettings.h"
+#include "fonts/frmfontsettings.h"
 #include "editor/frmkeys.h"
 #include "editor/guieditorpage.h"
 #include "editor/guivocgrid.h"

@@ -1,7 +1,8 @@
 // The collection's window driven with the mouse: what it shows, what a click on a node
 // enables, the floating windows put aside, the import into the user's folder (twice), and
-// failures that leave the window open. The import into the editor, which changes the
-// main window's mode, is tried on the real main window (tests/shell/tst_gui_mainwindow).
+// failures that leave the window open, and the lesson for the editor handed back to the
+// window's host. The import into the real editor, which changes the main window's mode,
+// is tried on the real main window (tests/shell/tst_gui_mainwindow).
 
 #include "tests/common/guitestsupport.h"
 #include "tests/common/testsupport.h"
@@ -11,7 +12,9 @@
 #include "base/guiwindows.h"
 #include "base/records.h"
 #include "collection/collection.h"
+#include "collection/collectionhost.h"
 #include "collection/frmimport.h"
+#include "lessonfiles/unitfile.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -55,11 +58,22 @@ struct ImportFixture {
     }
 };
 
+// Records the lessons handed back for the editor.
+struct TakenUnits : CollectionHost {
+    std::vector<std::vector<MainVoc>> vocs;
+    std::vector<UnitProps> props;
+    void Collection_TakeUnit(std::vector<MainVoc> v, const UnitProps &p) override
+    {
+        vocs.push_back(std::move(v));
+        props.push_back(p);
+    }
+};
+
 // The window as the program opens it, shown.
 struct Opened {
     frmImport w;
-    explicit Opened(QWidget *parent)
-        : w(parent)
+    explicit Opened(QWidget *parent, CollectionHost *host = nullptr)
+        : w(parent, host)
     {
         w.Form_Load();
         w.show();
@@ -117,6 +131,8 @@ private slots:
     void importIntoUserFolderTwice();
     void failureKeepsWindowOpen_data();
     void failureKeepsWindowOpen();
+    void lessonForTheEditorHandedBack_data();
+    void lessonForTheEditorHandedBack();
 };
 
 void TestGuiImport::windowAsOpened()
@@ -247,7 +263,7 @@ void TestGuiImport::floatingWindowsStepAside()
         asideWhileOpen = !floating.isVisible();
         clickButton(w->cmdAction[2]);
     });
-    QVERIFY(Collection_OpenImport(&f.main));
+    QVERIFY(Collection_OpenImport(&f.main, nullptr));
     QVERIFY(asideWhileOpen);
     QVERIFY(floating.isVisible());
 
@@ -257,7 +273,7 @@ void TestGuiImport::floatingWindowsStepAside()
             asideWhileOpen = !floating.isVisible();
             QTest::keyClick(w->TreeView, Qt::Key_Escape);
         });
-        QVERIFY(Collection_OpenImport(&f.main));
+        QVERIFY(Collection_OpenImport(&f.main, nullptr));
         QVERIFY(asideWhileOpen);
         QVERIFY(!floating.isVisible());
     }
@@ -265,7 +281,7 @@ void TestGuiImport::floatingWindowsStepAside()
 
     // Nobody logged in: nothing opens.
     AppState.userIndex = 0;
-    QVERIFY(!Collection_OpenImport(&f.main));
+    QVERIFY(!Collection_OpenImport(&f.main, nullptr));
     QVERIFY(!QApplication::activeModalWidget());
     WENDREL_VERIFY_CLEAN(f.env);
 }
@@ -311,6 +327,53 @@ void TestGuiImport::failureKeepsWindowOpen()
     QVERIFY(f.modeSwitches.isEmpty());
     QCOMPARE(ImportFixture::userFiles(),
              failure == QLatin1String("folder") ? QStringList { QStringLiteral("e_poetry.wdu") } : QStringList());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiImport::lessonForTheEditorHandedBack_data()
+{
+    QTest::addColumn<bool>("modeChanges");
+    QTest::addRow("the main window changes to the editor") << true;
+    QTest::addRow("the main window stays where it was") << false;
+}
+
+// The window reads the lesson into memory and hands it to its host as a new unit; it
+// changes nothing of the program's unit itself, and its temporary copy is gone.
+void TestGuiImport::lessonForTheEditorHandedBack()
+{
+    QFETCH(bool, modeChanges);
+    ImportFixture f;
+    AppState.mode = 0;
+    Collection_SetModeSwitch([&](int mode) {
+        f.modeSwitches << mode;
+        if (modeChanges)
+            AppState.mode = mode;
+    });
+    UnitVocs = Unit_NewVocs();
+    UnitVocs[0].Foreign = QStringLiteral("bleibt");
+    TakenUnits host;
+    Opened o(&f.main, &host);
+    clickNode(o.w.TreeView, QStringLiteral("General words #1"));
+    clickButton(o.w.cmdAction[0]);
+
+    QCOMPARE(f.modeSwitches, QList<int> { 1 });
+    QCOMPARE(UnitVocs[0].Foreign, QStringLiteral("bleibt"));
+    QCOMPARE(ImportFixture::userFiles(), QStringList());
+    if (!modeChanges) {
+        QVERIFY(host.vocs.empty());
+        QVERIFY(o.w.isVisible());
+        WENDREL_VERIFY_CLEAN(f.env);
+        return;
+    }
+    QCOMPARE(host.vocs.size(), size_t(1));
+    int filled = 0;
+    for (const MainVoc &m : host.vocs[0])
+        filled += m.Foreign.isEmpty() ? 0 : 1;
+    QCOMPARE(filled, 64);
+    QCOMPARE(host.props[0].Description, QStringLiteral("Englisch: Allgemeinvokabular"));
+    QCOMPARE(host.props[0].Created, Unit_Today());
+    QCOMPARE(host.props[0].LastTest, QStringLiteral("00.00.0000"));
+    QCOMPARE(o.w.result(), int(QDialog::Accepted));
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

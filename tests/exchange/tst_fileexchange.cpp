@@ -5,6 +5,7 @@
 #include "base/records.h"
 #include "base/status.h"
 #include "editor/editorlists.h"
+#include "exchange/exchangehost.h"
 #include "exchange/fileexchange.h"
 #include "exchangetest.h"
 #include "lessonfiles/unitfile.h"
@@ -18,16 +19,25 @@
 
 namespace {
 
-// Counts what the import asks of the editor.
-struct EditorCalls {
+// Counts what the import asks of the editor, and takes the unit handed back as the
+// editor page does: into UnitVocs and the editor's properties, untitled and unchanged.
+struct EditorCalls : ExchangeHost {
     int news = 0;
     int loads = 0;
-    EditorCalls()
+    void Collection_TakeUnit(std::vector<MainVoc> vocs, const UnitProps &props) override
     {
-        Exchange_SetEditorHooks({ [this] { ++news; }, [this] { ++loads; },
-                                  [] { Status_OutPut(Editor_StatusText(AppState.editor.unitPath)); }, [] {} });
+        ++news;
+        UnitVocs = std::move(vocs);
+        AppState.editor.props = props;
+        ++loads;
+        AppState.editor.changed = false;
+        AppState.editor.unitPath.clear();
+        Exchange_ShowFileName();
     }
-    ~EditorCalls() { Exchange_SetEditorHooks({}); }
+    bool Exchange_EditorHasChanges() const override { return AppState.editor.changed; }
+    void Exchange_CloseEditor() override { }
+    void Exchange_GridsToUnitVocs() override { }
+    void Exchange_ShowFileName() override { Status_OutPut(Editor_StatusText(AppState.editor.unitPath)); }
 };
 
 struct Fixture {
@@ -174,7 +184,7 @@ void TestFileExchange::badFilesLeaveTheEditorAlone()
     const ExchangeFormat format = path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
         : path.endsWith(QLatin1String(".csv"))                         ? ExchangeFormat::Csv
                                                                        : ExchangeFormat::Kvtml;
-    QVERIFY(!Exchange_ImportToEditor(path, format));
+    QVERIFY(!Exchange_ImportToEditor(path, format, &f.editor));
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Critical);
     QCOMPARE(f.editor.news, 0);
     QCOMPARE(editorEntries(), kEntries);
@@ -198,7 +208,8 @@ void TestFileExchange::largeFileRefusedUnread()
         QVERIFY(!Exchange_ImportToEditor(path,
                                          path.endsWith(QLatin1String(".csv"))       ? ExchangeFormat::Csv
                                              : path.endsWith(QLatin1String(".wdu")) ? ExchangeFormat::Unit
-                                                                                    : ExchangeFormat::Kvtml));
+                                                                                    : ExchangeFormat::Kvtml,
+                                         &f.editor));
         QVERIFY(t.elapsed() < 1000);
     }
     QCOMPARE(f.editor.news, 0);
@@ -212,7 +223,7 @@ void TestFileExchange::unitOfANewerFormat()
         = f.put(QStringLiteral("neu.wdu"),
                 quotedLines({ "v1.01", "i0;01.01.2024;1;00.00.0000", "i1;", "i2;", "1<;>M<;>a<;>b<;><;>" }));
     f.env.prompter.expectMessage(QStringLiteral("Format-Versionskonflikt"));
-    QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Unit));
+    QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Unit, &f.editor));
     QCOMPARE(f.editor.news, 0);
     WENDREL_VERIFY_CLEAN(f.env);
 }
@@ -226,7 +237,7 @@ void TestFileExchange::unitImportIsUntitledAndUnchanged()
                               "1<;>M<;>go<;>gehen<;><;>", "1.0<;>S<;>went<;>ging<;><;>" }));
     AppState.editor.unitPath = QStringLiteral("Anna/alt.wdu");
     AppState.editor.changed = true;
-    QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Unit));
+    QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Unit, &f.editor));
     QCOMPARE(f.editor.news, 1);
     QCOMPARE(f.editor.loads, 1);
     QCOMPARE(editorEntries(), QStringList({ "M go|gehen||", "S went|ging||" }));
@@ -250,7 +261,7 @@ void TestFileExchange::charactersOutsideTheCodePage()
     UnitVocs = vocsOf(kEntries);
     f.env.prompter.expectMessage(
         QStringLiteral("ω (U+03C9), λ (U+03BB), ό (U+03CC), γ (U+03B3), ο (U+03BF), ς (U+03C2)"), MsgResult::Cancel);
-    QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Csv));
+    QVERIFY(!Exchange_ImportToEditor(path, ExchangeFormat::Csv, &f.editor));
     QCOMPARE(f.env.prompter.messages.size(), 1);
     QCOMPARE(editorEntries(), kEntries);
     QCOMPARE(f.editor.news, 0);
@@ -258,7 +269,7 @@ void TestFileExchange::charactersOutsideTheCodePage()
     AppState.editor.unitPath = QStringLiteral("Anna/alt.wdu");
     AppState.editor.changed = true;
     f.env.prompter.expectMessage(QStringLiteral("U+03C9"), MsgResult::OK);
-    QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Csv));
+    QVERIFY(Exchange_ImportToEditor(path, ExchangeFormat::Csv, &f.editor));
     QCOMPARE(editorEntries(), QStringList({ "M ?|Omega||", "M ?????|Wort||", "M multi#line|a#b||" }));
     QVERIFY(AppState.editor.unitPath.isEmpty());
     QVERIFY(!AppState.editor.changed);
@@ -283,13 +294,13 @@ void TestFileExchange::exportThenImport()
     UnitVocs = vocsOf(kEntries);
     const QString notes = QStringLiteral("Erste Zeile\r\n\r\nDritte Zeile");
     QCOMPARE(Export_Run(f.out, QStringLiteral("Wortspiele") + Exchange_Extension(fmt), fmt,
-                        QStringLiteral("Englisch: Wortspiele"), notes),
+                        QStringLiteral("Englisch: Wortspiele"), notes, &f.editor),
              ExportOutcome::Written);
     const QString path = f.out + QStringLiteral("/Wortspiele") + Exchange_Extension(fmt);
     QVERIFY(QFile::exists(path));
     UnitVocs = Unit_NewVocs();
     AppState.editor.props = UnitProps();
-    QVERIFY(Exchange_ImportToEditor(path, fmt));
+    QVERIFY(Exchange_ImportToEditor(path, fmt, &f.editor));
     QCOMPARE(editorEntries(), kEntries);
     if (fmt != ExchangeFormat::Csv) {
         QCOMPARE(AppState.editor.props.Description, QStringLiteral("Englisch: Wortspiele"));
@@ -330,7 +341,8 @@ void TestFileExchange::exportRefusals()
     AppState.editor.props.Description = QStringLiteral("bleibt");
     f.env.prompter.expectMessage(message);
     const QStringList before = QDir(AppInfo.programDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(Export_Run(AppInfo.programDir + folder, name, ExchangeFormat::Unit, QStringLiteral("neu"), QString()),
+    QCOMPARE(Export_Run(AppInfo.programDir + folder, name, ExchangeFormat::Unit, QStringLiteral("neu"), QString(),
+                        &f.editor),
              ExportOutcome::Refused);
     QCOMPARE(f.env.prompter.messages.last().text, message);
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
@@ -363,7 +375,7 @@ void TestFileExchange::overwriteAsksFirst()
         QStringLiteral("Eine Datei \"alt%1\" ist bereits vorhanden.\nSoll sie überschrieben werden?")
             .arg(Exchange_Extension(fmt)),
         yes ? MsgResult::Yes : MsgResult::No);
-    QCOMPARE(Export_Run(f.out, QStringLiteral("alt"), fmt, QString(), QString()),
+    QCOMPARE(Export_Run(f.out, QStringLiteral("alt"), fmt, QString(), QString(), &f.editor),
              yes ? ExportOutcome::Written : ExportOutcome::Declined);
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Datei vorhanden"));
     QCOMPARE(readBytes(path) == "old bytes", !yes);
@@ -383,7 +395,7 @@ void TestFileExchange::failedExportKeepsEverything()
     AppState.editor.changed = true;
     for (ExchangeFormat fmt : { ExchangeFormat::Unit, ExchangeFormat::Csv, ExchangeFormat::Kvtml }) {
         f.env.reports.clear();
-        QCOMPARE(Export_Run(QStringLiteral("/proc"), QStringLiteral("Verben"), fmt, QString(), QString()),
+        QCOMPARE(Export_Run(QStringLiteral("/proc"), QStringLiteral("Verben"), fmt, QString(), QString(), &f.editor),
                  ExportOutcome::Failed);
         QCOMPARE(f.env.reports.size(), 1);
         QVERIFY(!QFile::exists(QStringLiteral("/proc/Verben") + Exchange_Extension(fmt)));

@@ -75,11 +75,11 @@ struct Fixture {
     QString cell(int row, int col) const { return page->FGList[0]->grid()->TextMatrix(row, col); }
 };
 
-// A window opened as the editor opens it, shown and active.
+// A window opened as the editor opens it (the editor page its host), shown and active.
 struct Opened {
     frmFileExchange w;
-    explicit Opened(int tag)
-        : w(tag)
+    Opened(int tag, ExchangeHost *host)
+        : w(tag, nullptr, host)
     {
         w.Form_Load();
         w.show();
@@ -158,7 +158,7 @@ void TestGuiFileExchange::lookInBothModes()
     Fixture f;
     AppState.editor.props.Description = QStringLiteral("Verben");
     AppState.editor.props.Intro = QStringLiteral("Zeile 1\r\nZeile 2");
-    Opened o(tag);
+    Opened o(tag, f.page);
     frmFileExchange &w = o.w;
     const bool import = tag == 0;
     QCOMPARE(w.windowTitle(), title);
@@ -200,7 +200,7 @@ void TestGuiFileExchange::lookInBothModes()
 void TestGuiFileExchange::detailsToggleHeight()
 {
     Fixture f;
-    Opened o(1);
+    Opened o(1, f.page);
     frmFileExchange &w = o.w;
     QVERIFY(!w.Frame1->isVisible());
     w.cmdButton[2]->click();
@@ -218,7 +218,7 @@ void TestGuiFileExchange::exportNameTypedWithExtension()
 {
     Fixture f;
     f.openUnit(false);
-    Opened o(1);
+    Opened o(1, f.page);
     o.w.Dir_Change(f.out);
     typeName(o.w, QStringLiteral("Verben.wdu"));
     QTest::keyClick(o.w.txtFileName, Qt::Key_Return);
@@ -255,7 +255,7 @@ void TestGuiFileExchange::exportRefusals()
     f.openUnit(false);
     const QString path = AppInfo.programDir + folder;
     QDir().mkpath(path);
-    Opened o(1);
+    Opened o(1, f.page);
     o.w.Dir_Change(path);
     typeName(o.w, name);
     f.env.prompter.expectMessage(message);
@@ -271,7 +271,7 @@ void TestGuiFileExchange::overwriteNoWritesNothing()
     Fixture f;
     f.openUnit(false);
     f.put(QStringLiteral("Verben.wdu"), "alt");
-    Opened o(1);
+    Opened o(1, f.page);
     o.w.Dir_Change(f.out);
     choose(o.w.lstFileList, QStringLiteral("Verben"));
     QCOMPARE(o.w.txtFileName->text(), QStringLiteral("Verben"));
@@ -290,7 +290,7 @@ void TestGuiFileExchange::propertiesBeforeImport()
     f.put(QStringLiteral("Verben.wdu"),
           unit(QStringLiteral("Unregelmäßige Verben"), QStringLiteral("Zeile 1##Zeile 3")));
     f.put(QStringLiteral("Tiere.kvtml"), readBytes(testData(QStringLiteral("exchange/sample.kvtml"))));
-    Opened o(0);
+    Opened o(0, f.page);
     o.w.Dir_Change(f.out);
     QCOMPARE(listed(o.w.lstFileList), QStringList({ "leer", "Verben" }));
     choose(o.w.lstFileList, QStringLiteral("leer"));
@@ -317,7 +317,7 @@ void TestGuiFileExchange::propertyBoxRules()
 {
     Fixture f;
     AppState.editor.props.Description = QStringLiteral("Verben");
-    Opened o(1);
+    Opened o(1, f.page);
     o.w.cmdButton[2]->click();
     QGuiApplication::clipboard()->setText(QStringLiteral("#\"eingefügt\""));
     o.w.txtProperty0->setFocus();
@@ -343,7 +343,7 @@ void TestGuiFileExchange::formatChoosesFiles()
     f.put(QStringLiteral("a.wdu"), unit(QString(), QString()));
     f.put(QStringLiteral("b.csv"), "Fremdsprache;Muttersprache\nsun;Sonne\n;\nmoon;Mond\n");
     f.put(QStringLiteral("c.kvtml"), "x");
-    Opened o(0);
+    Opened o(0, f.page);
     o.w.Dir_Change(f.out);
     QCOMPARE(listed(o.w.lstFileList), QStringList({ "a" }));
     o.w.cmbFormat->setCurrentIndex(1);
@@ -365,7 +365,7 @@ void TestGuiFileExchange::formatChoosesFiles()
 void TestGuiFileExchange::unavailableDrive()
 {
     Fixture f;
-    Opened o(0);
+    Opened o(0, f.page);
     o.w.Dir_Change(f.out);
     o.w.setDrives({ { QStringLiteral("/"), QStringLiteral("/") },
                     { f.env.root() + QStringLiteral("/stick"), QStringLiteral("stick") } });
@@ -384,7 +384,7 @@ void TestGuiFileExchange::unavailableDrive()
 void TestGuiFileExchange::collectionButtonClosesTheWindow()
 {
     Fixture f;
-    Opened o(1);
+    Opened o(1, f.page);
     o.w.cmdButton[3]->click();
     QVERIFY(!o.w.isVisible());
     QVERIFY(o.w.collectionRequested());

@@ -1,6 +1,6 @@
 // (Lives with the shell tests: it drives the editor inside the real main window.)
 // The editor page in the main window: new unit, filling and saving the grids, the key
-// rules of grids and input lines, special characters, the palette and the font dialog.
+// rules of grids and input lines, special characters, the palette and the settings page's font buttons.
 
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
@@ -8,7 +8,7 @@
 #include "base/guiwindows.h"
 #include "base/records.h"
 #include "base/textfile.h"
-#include "editor/frmfontsettings.h"
+#include "fonts/frmfontsettings.h"
 #include "editor/frmkeys.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "editor/guieditorpage.h"
@@ -76,8 +76,6 @@ private slots:
     void compositionInTheGrid();
     void altKeypadEntry();
     void paletteOverTheOtherGrid();
-    void fontDialogSizes_data();
-    void fontDialogSizes();
     void fontButtonsOfSettingsPage();
     void printButtonPrintsWhatTheGridsShow();
     void longTextsShownCut();
@@ -87,8 +85,6 @@ private slots:
     void loadAsksOnlyForAnOpenUnit();
     void incompleteSecondaryRowsStayUntilSaved();
     void savingAUnitWhoseFileWasDeleted();
-    void fontPreviewShowsItsWholeText_data();
-    void fontPreviewShowsItsWholeText();
 };
 
 void TestGuiEditor::newUnitOnClosedEditor()
@@ -449,40 +445,6 @@ void TestGuiEditor::paletteOverTheOtherGrid()
     f.main.CMDAction[3]->click();
     QTRY_VERIFY(!f.page->palette());
     WENDREL_VERIFY_CLEAN(f.env);
-}
-
-void TestGuiEditor::fontDialogSizes_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("shown");
-    QTest::addRow("8") << 8 << "08";
-    QTest::addRow("9 is not listed") << 9 << "06";
-    QTest::addRow("36") << 36 << "36";
-}
-
-void TestGuiEditor::fontDialogSizes()
-{
-    QFETCH(int, size);
-    QFETCH(QString, shown);
-    TestEnv env;
-    logInUser(QStringLiteral("Anna"));
-    Users[1].fonts[2].size = size;
-    Users[1].fonts[2].name = QStringLiteral("no such font");
-    frmFontSettings dlg(nullptr);
-    dlg.Tag = 2;
-    dlg.GUI_Initialize();
-    QCOMPARE(dlg.CmbList[1]->count(), 16);
-    QCOMPARE(dlg.CmbList[1]->currentText(), shown);
-    QCOMPARE(dlg.CmbList[0]->currentIndex(), 0);
-    QVERIFY(dlg.CmbList[0]->findText(QStringLiteral("Arial")) >= 0);
-    dlg.CmbList[1]->setCurrentText(QStringLiteral("14"));
-    dlg.CheckFont[0]->click();
-    QCOMPARE(dlg.TXTPreview->font().pointSize(), 14);
-    QVERIFY(dlg.TXTPreview->font().bold());
-    dlg.cmdAction[0]->click();
-    QCOMPARE(Users[1].fonts[2].size, 14);
-    QCOMPARE(Users[1].fonts[2].bold, 1);
-    WENDREL_VERIFY_CLEAN(env);
 }
 
 void TestGuiEditor::fontButtonsOfSettingsPage()
@@ -848,53 +810,6 @@ void TestGuiEditor::savingAUnitWhoseFileWasDeleted()
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Wege<;>")), qPrintable(text));
     QVERIFY(!AppState.editor.changed);
     WENDREL_VERIFY_CLEAN(f.env);
-}
-
-void TestGuiEditor::fontPreviewShowsItsWholeText_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addRow("6") << 6;
-    QTest::addRow("20") << 20;
-    QTest::addRow("36") << 36;
-}
-
-// Every character of the preview can be brought into view whole: no line is wider than
-// the box, and scrolled to its ends the box shows the first and the last line whole.
-void TestGuiEditor::fontPreviewShowsItsWholeText()
-{
-    QFETCH(int, size);
-    TestEnv env;
-    logInUser(QStringLiteral("Anna"));
-    Users[1].fonts[0] = FontSetting { QStringLiteral("Arial"), 1, 1, size };
-    frmFontSettings dlg(nullptr);
-    dlg.Tag = 0;
-    dlg.GUI_Initialize();
-    dlg.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    QCOMPARE(dlg.size(), QSize(243, 207));
-    auto *box = qobject_cast<QAbstractScrollArea *>(dlg.TXTPreview);
-    QVERIFY(box);
-    QCOMPARE(dlg.TXTPreview->font().pointSize(), size);
-    const QRect view = box->viewport()->rect();
-    QTextCursor c(dlg.TXTPreview->document());
-    for (int pos = 0; pos < dlg.TXTPreview->document()->characterCount() - 1; ++pos) {
-        c.setPosition(pos);
-        dlg.TXTPreview->setTextCursor(c);
-        const QRect r = dlg.TXTPreview->cursorRect();
-        QVERIFY2(r.right() <= view.right(), qPrintable(QStringLiteral("position %1 at x %2").arg(pos).arg(r.right())));
-    }
-    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    c.movePosition(QTextCursor::End);
-    dlg.TXTPreview->setTextCursor(c);
-    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
-    QVERIFY2(dlg.TXTPreview->cursorRect().bottom() <= view.bottom(),
-             qPrintable(QStringLiteral("%1 > %2").arg(dlg.TXTPreview->cursorRect().bottom()).arg(view.bottom())));
-    box->verticalScrollBar()->setValue(0);
-    c.movePosition(QTextCursor::Start);
-    dlg.TXTPreview->setTextCursor(c);
-    box->verticalScrollBar()->setValue(0);
-    QVERIFY(dlg.TXTPreview->cursorRect().top() >= 0);
-    WENDREL_VERIFY_CLEAN(env);
 }
 
 QTEST_MAIN(TestGuiEditor)

@@ -564,7 +564,7 @@ void TestGuiMainWindow::collectionImportIntoEditor()
                           w->TreeView->visualItemRect(item.first()).center());
         QTest::mouseClick(w->cmdAction[0], Qt::LeftButton);
     });
-    QVERIFY(Collection_OpenImport(&f.main));
+    QVERIFY(Collection_OpenImport(&f.main, f.main.editorPage()));
     QVERIFY(!assistantShown);
     QVERIFY(f.main.assistant()->isVisible());
     QVERIFY(!QApplication::activeModalWidget());

@@ -1,4 +1,8 @@
 #pragma once
+// fonts/ owns the user's font settings for the four text kinds (this header) and the font
+// dialog that changes them (frmfontsettings.h). It includes only the ground (base/); the
+// editor, printing and the settings page stand above it and use it.
+//
 // The user's four fonts, one per text kind (foreign, native, pronunciation, remark), and
 // their comparison with the standard font "Arial" 10 pt. The editor's grids, the study
 // screen and printing show the texts in these fonts; the font dialog (frmfontsettings.h)

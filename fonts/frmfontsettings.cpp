@@ -1,9 +1,9 @@
-#include "editor/frmfontsettings.h"
+#include "fonts/frmfontsettings.h"
 
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
-#include "editor/fonts.h"
+#include "fonts/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

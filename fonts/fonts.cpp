@@ -1,4 +1,4 @@
-#include "editor/fonts.h"
+#include "fonts/fonts.h"
 
 #include "base/prompter.h"
 
