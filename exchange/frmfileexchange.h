@@ -6,6 +6,7 @@
 // notes, shown with "&Details >>". Tag 0 opens it for an import into the editor, 1 for
 // an export of the editor's unit. The work is done by fileexchange.h.
 
+#include "base/guipropertiespanel.h"
 #include "exchange/fileexchange.h"
 
 #include <QDialog>
@@ -69,7 +70,7 @@ public:
     QComboBox *cmbFormat = nullptr;
     std::array<QPushButton *, 4> cmdButton {};
     std::array<QFrame *, 2> Line {};
-    QGroupBox *Frame1 = nullptr;
+    PropertiesPanel *Frame1 = nullptr; // "Eigenschaften"
     std::array<QLabel *, 2> lblProperty {};
     QLineEdit *txtProperty0 = nullptr; // "Kurzbeschreibung", one line
     QPlainTextEdit *txtProperty1 = nullptr; // "Benutzerhinweise", several lines
