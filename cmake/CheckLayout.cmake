@@ -1,5 +1,11 @@
-# Checks the include rules that keep the tree's layers apart; run at every build.
-#  - The ground (base/) includes no header of a subsystem folder or of the program.
+# Checks the include rules that keep the tree's folders on floors, each above what it
+# includes; run at every build.
+#  - No loop between the program's folders: a folder that includes a header of another
+#    folder stands above it, so nothing that folder reaches through its includes may
+#    include the first one again. Each include that closes a loop is named with its file.
+#    The tests, the developer tools, the benchmarks, the fuzz targets and the build
+#    folders stand outside the floors and may include any folder.
+#  - The ground (base/) includes no other folder of the program.
 #  - Only the program itself (shell/, its tests and the developer tools) includes the
 #    main window's header; every other folder reaches the main window through the small
 #    interfaces it offers.
@@ -8,15 +14,66 @@
 #    it its mode switch.
 # Usage: cmake -DSOURCE_DIR=<tree> -P CheckLayout.cmake
 
-set(subsystems shell users lessonfiles lessonmanager editor exchange printing study optionsets assistant collection fonts studysettings)
-list(JOIN subsystems "|" subsystem_alternatives)
+cmake_minimum_required(VERSION 3.22)
+
+set(outside_floors tests tools bench fuzz cmake scripts packaging resources)
 set(failures "")
 
-file(GLOB_RECURSE ground RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/base/*.h ${SOURCE_DIR}/base/*.cpp)
-foreach(f ${ground})
-    file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"(${subsystem_alternatives})/")
-    foreach(line ${lines})
-        list(APPEND failures "${f}: the ground includes a subsystem: ${line}")
+# The program's folders: every top-level folder but those outside the floors, the build
+# folders and the hidden ones.
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(folders "")
+foreach(top ${tops})
+    if(IS_DIRECTORY ${SOURCE_DIR}/${top} AND NOT top MATCHES "^(\\.|build)" AND NOT top IN_LIST outside_floors)
+        list(APPEND folders ${top})
+    endif()
+endforeach()
+
+# Each folder's includes of other folders: edges_<folder> lists the folders it includes,
+# via_<folder>_<other> the includes that make the edge ("file -> header").
+set(include_regex "^[ \t]*#[ \t]*include[ \t]+\"([A-Za-z0-9_]+)/([A-Za-z0-9_./]+)\"")
+foreach(folder ${folders})
+    set(edges_${folder} "")
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(f ${sources})
+        file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "${include_regex}")
+        foreach(line ${lines})
+            string(REGEX MATCH "${include_regex}" unused "${line}")
+            set(other ${CMAKE_MATCH_1})
+            if(other STREQUAL folder OR NOT other IN_LIST folders)
+                continue()
+            endif()
+            list(APPEND edges_${folder} ${other})
+            list(APPEND via_${folder}_${other} "${f} -> ${other}/${CMAKE_MATCH_2}")
+            if(folder STREQUAL "base")
+                list(APPEND failures "${f}: the ground includes another folder: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES edges_${folder})
+    list(SORT edges_${folder})
+endforeach()
+
+# What each folder reaches through its includes, directly or further down.
+foreach(folder ${folders})
+    set(reach_${folder} "")
+    set(queue ${edges_${folder}})
+    while(queue)
+        list(POP_FRONT queue next)
+        if(NOT next IN_LIST reach_${folder})
+            list(APPEND reach_${folder} ${next})
+            list(APPEND queue ${edges_${next}})
+        endif()
+    endwhile()
+endforeach()
+
+# An edge lies on a loop when the folder it leads to reaches back to where it starts.
+foreach(folder ${folders})
+    foreach(other ${edges_${folder}})
+        if(folder IN_LIST reach_${other})
+            list(JOIN via_${folder}_${other} ", " files)
+            list(APPEND failures "${folder}/ includes ${other}/, which reaches ${folder}/ again: ${files}")
+        endif()
     endforeach()
 endforeach()
 

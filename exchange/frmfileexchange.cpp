@@ -2,7 +2,7 @@
 
 #include "base/errorreport.h"
 #include "base/guipictures.h"
-#include "base/guipropertyboxes.h"
+#include "base/guipropertiespanel.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
@@ -244,39 +244,14 @@ void frmFileExchange::buildControls()
 
 void frmFileExchange::buildProperties()
 {
-    for (int i = 0; i < 2; ++i) {
-        Line[size_t(i)] = new QFrame(this);
-        Line[size_t(i)]->setObjectName(QStringLiteral("Line_%1").arg(i));
-        placeTwips(Line[size_t(i)], 0, 4260 + 15 * i, kWidth, 15);
-        Line[size_t(i)]->setAutoFillBackground(true);
-        QPalette p = Line[size_t(i)]->palette();
-        p.setColor(QPalette::Window, i == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255));
-        Line[size_t(i)]->setPalette(p);
-    }
-
-    Frame1 = new QGroupBox(QStringLiteral("Eigenschaften"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 0, 4320, 7035, 1635);
-    Frame1->hide();
-
-    lblProperty[0] = new QLabel(QStringLiteral("Kurzbeschreibung:"), Frame1);
-    placeTwips(lblProperty[0], 180, 240, 1380, 225);
-    txtProperty0 = new QLineEdit(Frame1);
-    txtProperty0->setObjectName(QStringLiteral("txtProperty_0"));
-    placeTwips(txtProperty0, 1560, 180, 5355, 315);
-    txtProperty0->setMaxLength(kExchangeDescriptionLimit);
-    lblProperty[0]->setBuddy(txtProperty0);
-
-    lblProperty[1] = new QLabel(QStringLiteral("Benutzerhinweise:"), Frame1);
-    placeTwips(lblProperty[1], 180, 600, 1380, 225);
-    txtProperty1 = new QPlainTextEdit(Frame1);
-    txtProperty1->setObjectName(QStringLiteral("txtProperty_1"));
-    placeTwips(txtProperty1, 1560, 540, 5355, 975);
-    txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtProperty1->setTabChangesFocus(true);
-    lblProperty[1]->setBuddy(txtProperty1);
-
-    new PropertyBoxGuard(txtProperty0, txtProperty1, kExchangeNotesLimit);
+    // What the boxes take is what an import keeps of a file's description and notes.
+    static_assert(kExchangeDescriptionLimit == PropertiesPanel::DescriptionLimit
+                  && kExchangeNotesLimit == PropertiesPanel::NotesLimit);
+    Line = Gui_EngravedDivider(this, 4260, kWidth);
+    Frame1 = new PropertiesPanel(PropertiesPanel::Arrangement::Across, QRect(0, 4320, 7035, 1635), this);
+    lblProperty = Frame1->labels;
+    txtProperty0 = Frame1->description;
+    txtProperty1 = Frame1->notes;
 }
 
 void frmFileExchange::setDetails(bool shown)

@@ -7,6 +7,7 @@
 // an export of the editor's unit. The work is done by fileexchange.h; what the window
 // needs of the editor it asks of its host (exchangehost.h), which the editor page is.
 
+#include "base/guipropertiespanel.h"
 #include "exchange/fileexchange.h"
 
 #include <QDialog>
@@ -81,7 +82,7 @@ public:
     QComboBox *cmbFormat = nullptr;
     std::array<QPushButton *, 4> cmdButton {};
     std::array<QFrame *, 2> Line {};
-    QGroupBox *Frame1 = nullptr;
+    PropertiesPanel *Frame1 = nullptr; // "Eigenschaften"
     std::array<QLabel *, 2> lblProperty {};
     QLineEdit *txtProperty0 = nullptr; // "Kurzbeschreibung", one line
     QPlainTextEdit *txtProperty1 = nullptr; // "Benutzerhinweise", several lines

@@ -8,7 +8,7 @@
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/guipictures.h"
-#include "base/guipropertyboxes.h"
+#include "base/guipropertiespanel.h"
 #include "base/guitwips.h"
 #include "base/prompter.h"
 #include "base/records.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr int kClientWidth = 9105 - 30;
 constexpr int kCollapsedHeight = 4485 - 405;
 constexpr int kExpandedHeight = 6270 - 405;
-constexpr int kNotesLimit = 1000;
 
 QIcon picture(const char *name, int size = 16)
 {
@@ -253,47 +252,13 @@ void frmFileHandler::addShortcuts(QWidget *pane)
 
 void frmFileHandler::buildProperties()
 {
-    for (int i = 0; i < 2; ++i) {
-        Line[size_t(i)] = new QFrame(this);
-        Line[size_t(i)]->setObjectName(QStringLiteral("Line_%1").arg(i));
-        placeTwips(Line[size_t(i)], 0, 4140 + 15 * i, kClientWidth, 15);
-        Line[size_t(i)]->setAutoFillBackground(true);
-        QPalette p = Line[size_t(i)]->palette();
-        p.setColor(QPalette::Window, i == 0 ? QColor(128, 128, 128) : QColor(255, 255, 255));
-        Line[size_t(i)]->setPalette(p);
-    }
-
-    Frame1 = new QGroupBox(QStringLiteral("Eigenschaften"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(Frame1, 0, 4200, kClientWidth, 1635);
-    Frame1->hide();
-
-    lblLabel[0] = new QLabel(QStringLiteral("Kurzbeschreibung:"), Frame1);
-    lblLabel[0]->setGeometry(8, 21, 96, 17);
-    txtProperty0 = new QLineEdit(Frame1);
-    txtProperty0->setObjectName(QStringLiteral("txtProperty_0"));
-    txtProperty0->setGeometry(106, 19, Frame1->width() - 114, 21);
-    txtProperty0->setMaxLength(100);
-    lblLabel[0]->setBuddy(txtProperty0);
-
-    lblLabel[1] = new QLabel(QStringLiteral("Benutzerhinweise:"), Frame1);
-    lblLabel[1]->setGeometry(8, 47, 96, 17);
-    txtProperty1 = new QPlainTextEdit(Frame1);
-    txtProperty1->setObjectName(QStringLiteral("txtProperty_1"));
-    txtProperty1->setGeometry(106, 45, 300, Frame1->height() - 53);
-    txtProperty1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtProperty1->setTabChangesFocus(true);
-    lblLabel[1]->setBuddy(txtProperty1);
-
-    Label1 = new QLabel(QStringLiteral("Die Benutzerhinweise sind der richtige Ort für Urheberrechts- und "
-                                       "Quellenangaben zu dieser Lektion."),
-                        Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(416, 45, Frame1->width() - 424, Frame1->height() - 53);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    new PropertyBoxGuard(txtProperty0, txtProperty1, kNotesLimit);
+    Line = Gui_EngravedDivider(this, 4140, kClientWidth);
+    Frame1 = new PropertiesPanel(PropertiesPanel::Arrangement::BesideHint, QRect(0, 4200, kClientWidth, 1635), this);
+    lblLabel[0] = Frame1->labels[0];
+    lblLabel[1] = Frame1->labels[1];
+    txtProperty0 = Frame1->description;
+    txtProperty1 = Frame1->notes;
+    Label1 = Frame1->hint;
 }
 
 void frmFileHandler::setExpanded(bool expanded)

@@ -16,6 +16,7 @@
 
 #include "lessonmanager/fileops.h"
 
+#include "base/guipropertiespanel.h"
 #include "base/guiwindows.h"
 
 #include <QDialog>
@@ -26,7 +27,6 @@
 class QAction;
 class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -88,7 +88,7 @@ public:
     QCheckBox *CheckOnlyUnknown = nullptr;
     std::array<QPushButton *, 3> cmdAction {};
     std::array<QFrame *, 2> Line {}; // the engraved divider: grey, then white
-    QGroupBox *Frame1 = nullptr;
+    PropertiesPanel *Frame1 = nullptr; // "Eigenschaften"
     QLineEdit *txtProperty0 = nullptr; // "Kurzbeschreibung", one line
     QPlainTextEdit *txtProperty1 = nullptr; // "Benutzerhinweise", several lines
     QLabel *Label1 = nullptr;
