@@ -151,8 +151,8 @@ void cmdFontChange_Click(int index, QWidget *parent)
     }
     if (!Settings_Font_UserHasChanged())
         MsgBox(QStringLiteral("Das Ändern der Schriftart kann Fehler zur Folge haben.\n"
-                              "Bitte konsultieren Sie das Handbuch, bevor Sie Änderungen an der Schriftart "
-                              "vornehmen!"),
+                              "Große oder breite Schriftarten passen womöglich nicht in jedes Feld.\n"
+                              "Mit \"Standard\" stellen Sie die ursprünglichen Schriftarten wieder her."),
                MsgButtons::OK, MsgIcon::Exclamation);
     FloatingWindowsAside aside;
     frmFontSettings dlg(parent);

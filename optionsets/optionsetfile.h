@@ -1,6 +1,6 @@
 #pragma once
 // optionsets/: named, saved sets of the study pages' settings. The folder owns the
-// option-set files (this header) and, when it lands, the window that saves, loads and
+// option-set files (this header) and the window (frmoptionhandler.h) that saves, loads and
 // deletes them. It includes the ground (base/), studysettings/ for the pages' settings
 // (studysettings.h) and lessonfiles/ for the wording of file failures. The learning and
 // test pages of the main window call it through their option-set buttons.

@@ -468,6 +468,12 @@ void TestGuiEditor::fontButtonsOfSettingsPage()
     whenModal<frmFontSettings>(qApp, [](frmFontSettings *dlg) { dlg->cmdAction[1]->click(); });
     s->cmdFontChange[0]->click();
     QCOMPARE(f.env.prompter.messages.size(), 1);
+    // The warning names the button that undoes a font change, not a manual there is none of.
+    QCOMPARE(f.env.prompter.messages[0].text,
+             QStringLiteral("Das Ändern der Schriftart kann Fehler zur Folge haben.\n"
+                            "Große oder breite Schriftarten passen womöglich nicht in jedes Feld.\n"
+                            "Mit \"Standard\" stellen Sie die ursprünglichen Schriftarten wieder her."));
+    QCOMPARE(s->cmdFontChange[4]->text(), QStringLiteral("Standard"));
 
     // The remark cells of the editor take the font at the next cell entry.
     f.main.Mode_Switch(1);
