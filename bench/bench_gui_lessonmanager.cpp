@@ -59,30 +59,33 @@ int main(int argc, char *argv[])
     const QString user = AppInfo.usersDir + QStringLiteral("/Anna");
     prepare(user);
     const int runs = 9;
+    printMachine();
 
     size_t rows = 0;
-    const double list = medianMs(runs, [&] {
+    const Spread list = spreadMs(runs, [&] {
         rows = UnitList_Read(user + QStringLiteral("/Viele"), [] { QCoreApplication::processEvents(); }).rows.size();
     });
     size_t nodes = 0;
-    const double tree
-        = medianMs(runs, [&] { nodes = FolderTree_Read(AppInfo.usersDir, QStringLiteral("Anna")).nodes.size(); });
-    std::printf("listing %zu units (header values, pending events once per file): %.1f ms\n", rows, list);
-    std::printf("tree of %zu folders: %.1f ms\n", nodes - 1, tree);
+    const Spread tree
+        = spreadMs(runs, [&] { nodes = FolderTree_Read(AppInfo.usersDir, QStringLiteral("Anna")).nodes.size(); });
+    std::printf("listing %zu units (header values, pending events once per file): median %.1f ms, min %.1f ms\n", rows,
+                list.median, list.min);
+    std::printf("tree of %zu folders: median %.1f ms, min %.1f ms\n", nodes - 1, tree.median, tree.min);
 
     if (window) {
         AppState.loadPurpose = 3;
         frmFileHandler w;
-        const double open = medianMs(runs, [&] { w.FileStructure_Load(); });
+        const Spread open = spreadMs(runs, [&] { w.FileStructure_Load(); });
         QTreeWidgetItem *many
             = w.tvTreeView->findItems(QStringLiteral("Viele"), Qt::MatchExactly | Qt::MatchRecursive).first();
-        const double click = medianMs(runs, [&] {
+        const Spread click = spreadMs(runs, [&] {
             w.tvTreeView->setCurrentItem(w.tvTreeView->topLevelItem(0));
             w.tvTreeView->setCurrentItem(many); // a click on the folder
         });
-        std::printf("window: tree built and root listed: %.1f ms\n", open);
-        std::printf("window: folder of %d units clicked (root listed before it): %.1f ms\n",
-                    w.lvFileList->topLevelItemCount(), click);
+        std::printf("window: tree built and root listed: median %.1f ms, min %.1f ms\n", open.median, open.min);
+        std::printf("window: folder of %d units clicked (root listed before it): median %.1f ms, min %.1f ms\n",
+                    w.lvFileList->topLevelItemCount(), click.median, click.min);
     }
+    std::printf("resident memory: %.0f MB (peak %.0f MB)\n", residentMb(), residentMb("VmHWM:"));
     return 0;
 }

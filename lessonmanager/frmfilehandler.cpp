@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -528,8 +529,18 @@ void frmFileHandler::Files_UnitsGetAll()
     // The status line says when an old unit is converted, then shows what it showed before.
     const QString status = Status_Current();
     bool converted = false;
+    // Pending events run while the units are read, every few milliseconds: a round of the
+    // event loop before each of thousands of units would take longer than the reading.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     const UnitListing listing = UnitList_Read(
-        LessonManager_FolderPath(selectedFolder()), [] { QCoreApplication::processEvents(); },
+        LessonManager_FolderPath(selectedFolder()),
+        [&sinceEvents] {
+            if (sinceEvents.elapsed() >= 10) {
+                QCoreApplication::processEvents();
+                sinceEvents.restart();
+            }
+        },
         [&converted] {
             converted = true;
             Status_OutPut(QStringLiteral("Konvertiere Datei..."));
@@ -557,9 +568,9 @@ void frmFileHandler::Files_UnitsGetAll()
         Error_Report(QStringLiteral("Fehler beim Konvertieren!"), QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),
                      failure.details(), 0);
     }
+    // The units come in the list's order, by name: no sorting needed.
     if (!items.isEmpty())
         lvFileList->setCurrentItem(items.front());
-    lvFileList->sortItems(0, Qt::AscendingOrder);
     lvFileList->header()->setSortIndicator(0, Qt::AscendingOrder);
     m_quiet = false;
     ToolBarAndButtons_Refresh(1);
