@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
@@ -78,13 +79,29 @@ int main(int argc, char *argv[])
         const Spread open = spreadMs(runs, [&] { w.FileStructure_Load(); });
         QTreeWidgetItem *many
             = w.tvTreeView->findItems(QStringLiteral("Viele"), Qt::MatchExactly | Qt::MatchRecursive).first();
+        // The first rows shown: the first rows put into the list after the click.
+        QElapsedTimer sinceClick;
+        std::vector<double> firstRows;
+        QObject::connect(w.lvFileList->model(), &QAbstractItemModel::rowsInserted, [&] {
+            if (sinceClick.isValid()) {
+                firstRows.push_back(double(sinceClick.nsecsElapsed()) / 1e6);
+                sinceClick.invalidate();
+            }
+        });
         const Spread click = spreadMs(runs, [&] {
             w.tvTreeView->setCurrentItem(w.tvTreeView->topLevelItem(0));
+            sinceClick.start();
             w.tvTreeView->setCurrentItem(many); // a click on the folder
+            sinceClick.invalidate();
         });
         std::printf("window: tree built and root listed: median %.1f ms, min %.1f ms\n", open.median, open.min);
         std::printf("window: folder of %d units clicked (root listed before it): median %.1f ms, min %.1f ms\n",
                     w.lvFileList->topLevelItemCount(), click.median, click.min);
+        if (!firstRows.empty()) {
+            const Spread first = spreadOf(firstRows);
+            std::printf("window: first rows of that folder in the list: median %.1f ms, min %.1f ms\n", first.median,
+                        first.min);
+        }
     }
     std::printf("resident memory: %.0f MB (peak %.0f MB)\n", residentMb(), residentMb("VmHWM:"));
     return 0;

@@ -57,7 +57,7 @@ bool UnitList_ParseHeader(const QString &line2, UnitRow *row)
 }
 
 UnitListing UnitList_Read(const QString &folder, const std::function<void()> &eachFile,
-                          const std::function<void()> &converting)
+                          const std::function<void()> &converting, const std::function<void(const UnitRow &)> &eachRow)
 {
     UnitListing listing;
     const QDir dir(folder);
@@ -105,6 +105,8 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             failure = File_DamagedContent(QStringLiteral("Die Kopfzeilen der Datei sind ungültig"));
         } else {
             listing.rows.push_back(row);
+            if (eachRow)
+                eachRow(row);
             continue;
         }
         // A damaged unit stays in the list, its header values empty, and the units after
@@ -113,6 +115,8 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
         row.name = names[i];
         row.damaged = true;
         listing.rows.push_back(row);
+        if (eachRow)
+            eachRow(row);
         if (!listing.failed) {
             listing.failed = true;
             listing.failedFile = path;

@@ -28,8 +28,8 @@ void TestCollation::order_data()
     QTest::addRow("differ only in case") << QStringList { "verben", "VERBEN", "Verben" }
                                          << QStringList { "VERBEN", "Verben", "verben" };
     // Blanks and punctuation count, before letters and digits.
-    QTest::addRow("blanks and punctuation") << QStringList { "a.b", "ab", "a b", "a-b", "a" }
-                                            << QStringList { "a", "a b", "a-b", "a.b", "ab" };
+    QTest::addRow("blanks and punctuation")
+        << QStringList { "a.b", "ab", "a b", "a-b", "a" } << QStringList { "a", "a b", "a-b", "a.b", "ab" };
     QTest::addRow("differ only in case, reversed")
         << QStringList { "Verben", "VERBEN", "verben" } << QStringList { "VERBEN", "Verben", "verben" };
 }
