@@ -1,7 +1,8 @@
 // The lesson manager's reading of the disk: listing a folder of 2,000 units (the header
-// values of every one) and reading a tree of 500 folders. Prints the median of several
-// runs of the core readers and, with `--window`, of the window doing the same (the tree
-// built and the root listed when it opens, then a folder clicked).
+// values of every one) and reading a tree of 500 folders. Prints the median and minimum of
+// several runs of the core readers and, with `--window`, of the window doing the same (the
+// tree built and the root listed when it opens, then a folder clicked, until its list is
+// filled and until its first rows are in the list), the resident memory and the machine.
 
 #include "base/textfile.h"
 #include "benchsupport.h"
