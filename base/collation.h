@@ -8,8 +8,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 bool Text_NameLess(const QString &a, const QString &b);
 
 // Sorts names in place by Text_NameLess.
 void Text_SortNames(QStringList &names);
+
+// The positions of `names` in the order of Text_NameLess. Each name's collation key is
+// made once, so a long list costs a key per name and byte comparisons, not a collator
+// comparison for every step of the sort.
+std::vector<qsizetype> Text_NameOrder(const QStringList &names);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <unistd.h>
@@ -343,34 +344,77 @@ TextFileResult TextFile_ReadLines(const QString &path, QStringList *lines, qint6
     }
 }
 
+namespace {
+
+// The head lines read line by line through a buffer, for lines that go on past the first
+// block.
+TextFileResult readHeadLinesByLine(QFile &f, int count, qint64 maxLineBytes, QStringList *lines)
+{
+    QByteArray buffer(maxLineBytes + 1, Qt::Uninitialized);
+    while (lines->size() < count && !f.atEnd()) {
+        const qint64 got = f.readLine(buffer.data(), buffer.size());
+        if (got < 0)
+            return { false, f.errorString() };
+        QByteArray line(buffer.constData(), got);
+        // The rest of a longer line is read past, block by block.
+        bool ended = line.endsWith('\n');
+        while (!ended && !f.atEnd()) {
+            char rest[4096];
+            const qint64 skipped = f.readLine(rest, sizeof rest);
+            if (skipped < 0)
+                return { false, f.errorString() };
+            ended = skipped == 0 || rest[skipped - 1] == '\n';
+        }
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        lines->append(Text_FromCp1252(line));
+    }
+    return { true, QString() };
+}
+
+} // namespace
+
 TextFileResult TextFile_ReadHeadLines(const QString &path, int count, qint64 maxLineBytes, QStringList *lines)
 {
     lines->clear();
     try {
+        // Head lines are short: one read of the file's first block holds them all. Listing
+        // a folder reads the head of every unit in it, so that read takes no more than
+        // three calls to the system; whatever fails or goes on past the block is read again
+        // line by line, where a failure gets its message.
+        char block[1024];
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            qint64 got = 0;
+            qint64 n = 0;
+            do {
+                n = ::read(fd, block + got, sizeof block - size_t(got));
+                if (n > 0)
+                    got += n;
+            } while ((n > 0 && got < qint64(sizeof block)) || (n < 0 && errno == EINTR));
+            ::close(fd);
+            const bool whole = n == 0; // the block holds the whole file
+            qint64 pos = 0;
+            while (n >= 0 && lines->size() < count && pos < got) {
+                const auto *newline = static_cast<const char *>(std::memchr(block + pos, '\n', size_t(got - pos)));
+                if (!newline && !whole)
+                    break; // the line goes on past the block
+                const qint64 end = newline ? newline - block : got;
+                qint64 length = std::min(end - pos, maxLineBytes);
+                while (length > 0 && block[pos + length - 1] == '\r')
+                    --length;
+                lines->append(Text_FromCp1252(QByteArray::fromRawData(block + pos, length)));
+                pos = end + 1;
+            }
+            if (n >= 0 && (lines->size() == count || whole))
+                return { true, QString() };
+            lines->clear();
+        }
         QFile f(path);
         errno = 0;
         if (!f.open(QIODevice::ReadOnly))
             return failure(f, errno);
-        QByteArray buffer(maxLineBytes + 1, Qt::Uninitialized);
-        while (lines->size() < count && !f.atEnd()) {
-            const qint64 got = f.readLine(buffer.data(), buffer.size());
-            if (got < 0)
-                return { false, f.errorString() };
-            QByteArray line(buffer.constData(), got);
-            // The rest of a longer line is read past, block by block.
-            bool ended = line.endsWith('\n');
-            while (!ended && !f.atEnd()) {
-                char rest[4096];
-                const qint64 skipped = f.readLine(rest, sizeof rest);
-                if (skipped < 0)
-                    return { false, f.errorString() };
-                ended = skipped == 0 || rest[skipped - 1] == '\n';
-            }
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            lines->append(Text_FromCp1252(line));
-        }
-        return { true, QString() };
+        return readHeadLinesByLine(f, count, maxLineBytes, lines);
     } catch (const std::bad_alloc &) {
         lines->clear();
         return TextFile_OutOfMemory();

@@ -1,7 +1,8 @@
 // The lesson manager's reading of the disk: listing a folder of 2,000 units (the header
-// values of every one) and reading a tree of 500 folders. Prints the median of several
-// runs of the core readers and, with `--window`, of the window doing the same (the tree
-// built and the root listed when it opens, then a folder clicked).
+// values of every one) and reading a tree of 500 folders. Prints the median and minimum of
+// several runs of the core readers and, with `--window`, of the window doing the same (the
+// tree built and the root listed when it opens, then a folder clicked, until its list is
+// filled and until its first rows are in the list), the resident memory and the machine.
 
 #include "base/textfile.h"
 #include "benchsupport.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
@@ -59,30 +61,49 @@ int main(int argc, char *argv[])
     const QString user = AppInfo.usersDir + QStringLiteral("/Anna");
     prepare(user);
     const int runs = 9;
+    printMachine();
 
     size_t rows = 0;
-    const double list = medianMs(runs, [&] {
+    const Spread list = spreadMs(runs, [&] {
         rows = UnitList_Read(user + QStringLiteral("/Viele"), [] { QCoreApplication::processEvents(); }).rows.size();
     });
     size_t nodes = 0;
-    const double tree
-        = medianMs(runs, [&] { nodes = FolderTree_Read(AppInfo.usersDir, QStringLiteral("Anna")).nodes.size(); });
-    std::printf("listing %zu units (header values, pending events once per file): %.1f ms\n", rows, list);
-    std::printf("tree of %zu folders: %.1f ms\n", nodes - 1, tree);
+    const Spread tree
+        = spreadMs(runs, [&] { nodes = FolderTree_Read(AppInfo.usersDir, QStringLiteral("Anna")).nodes.size(); });
+    std::printf("listing %zu units (header values, pending events once per file): median %.1f ms, min %.1f ms\n", rows,
+                list.median, list.min);
+    std::printf("tree of %zu folders: median %.1f ms, min %.1f ms\n", nodes - 1, tree.median, tree.min);
 
     if (window) {
         AppState.loadPurpose = 3;
         frmFileHandler w;
-        const double open = medianMs(runs, [&] { w.FileStructure_Load(); });
+        const Spread open = spreadMs(runs, [&] { w.FileStructure_Load(); });
         QTreeWidgetItem *many
             = w.tvTreeView->findItems(QStringLiteral("Viele"), Qt::MatchExactly | Qt::MatchRecursive).first();
-        const double click = medianMs(runs, [&] {
-            w.tvTreeView->setCurrentItem(w.tvTreeView->topLevelItem(0));
-            w.tvTreeView->setCurrentItem(many); // a click on the folder
+        // The first rows shown: the first rows put into the list after the click.
+        QElapsedTimer sinceClick;
+        std::vector<double> firstRows;
+        QObject::connect(w.lvFileList->model(), &QAbstractItemModel::rowsInserted, [&] {
+            if (sinceClick.isValid()) {
+                firstRows.push_back(double(sinceClick.nsecsElapsed()) / 1e6);
+                sinceClick.invalidate();
+            }
         });
-        std::printf("window: tree built and root listed: %.1f ms\n", open);
-        std::printf("window: folder of %d units clicked (root listed before it): %.1f ms\n",
-                    w.lvFileList->topLevelItemCount(), click);
+        const Spread click = spreadMs(runs, [&] {
+            w.tvTreeView->setCurrentItem(w.tvTreeView->topLevelItem(0));
+            sinceClick.start();
+            w.tvTreeView->setCurrentItem(many); // a click on the folder
+            sinceClick.invalidate();
+        });
+        std::printf("window: tree built and root listed: median %.1f ms, min %.1f ms\n", open.median, open.min);
+        std::printf("window: folder of %d units clicked (root listed before it): median %.1f ms, min %.1f ms\n",
+                    w.lvFileList->topLevelItemCount(), click.median, click.min);
+        if (!firstRows.empty()) {
+            const Spread first = spreadOf(firstRows);
+            std::printf("window: first rows of that folder in the list: median %.1f ms, min %.1f ms\n", first.median,
+                        first.min);
+        }
     }
+    std::printf("resident memory: %.0f MB (peak %.0f MB)\n", residentMb(), residentMb("VmHWM:"));
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -115,26 +116,48 @@ void frmFileHandler::Files_UnitsGetAll()
     // The status line says when an old unit is converted, then shows what it showed before.
     const QString status = Status_Current();
     bool converted = false;
+    // Pending events run while the units are read, every few milliseconds: a round of the
+    // event loop before each of thousands of units would take longer than the reading.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const auto letEventsRun = [&sinceEvents] {
+        QCoreApplication::processEvents();
+        sinceEvents.restart();
+    };
+    // The first screenful of units is shown as soon as it is read, the rest in one go
+    // when all are read.
+    constexpr int kFirstRows = 30;
+    QList<QTreeWidgetItem *> items;
+    qsizetype shown = 0;
     const UnitListing listing = UnitList_Read(
-        LessonManager_FolderPath(selectedFolder()), [] { QCoreApplication::processEvents(); },
+        LessonManager_FolderPath(selectedFolder()),
+        [&] {
+            if (sinceEvents.elapsed() >= 10)
+                letEventsRun();
+        },
         [&converted] {
             converted = true;
             Status_OutPut(QStringLiteral("Konvertiere Datei..."));
+        },
+        [&](const UnitRow &row) {
+            // A damaged unit is listed so that it can be renamed, moved or deleted; the
+            // mark takes the place of its header values.
+            auto *item = row.damaged
+                ? new NameItem({ row.name, kDamaged, QString(), QString() })
+                : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
+            item->setIcon(0, m_unitIcon);
+            item->setData(0, Qt::UserRole, row.damaged);
+            item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+            if (items.size() == kFirstRows) {
+                lvFileList->addTopLevelItems(items);
+                shown = items.size();
+                letEventsRun();
+            }
         });
     if (converted)
         Status_OutPut(status);
-    QList<QTreeWidgetItem *> items;
-    for (const UnitRow &row : listing.rows) {
-        // A damaged unit is listed so that it can be renamed, moved or deleted; the mark
-        // takes the place of its header values.
-        auto *item = row.damaged ? new NameItem({ row.name, kDamaged, QString(), QString() })
-                                 : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
-        item->setIcon(0, m_unitIcon);
-        item->setData(0, Qt::UserRole, row.damaged);
-        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        items << item;
-    }
-    lvFileList->addTopLevelItems(items);
+    lvFileList->addTopLevelItems(items.mid(shown));
     if (listing.failed) {
         FileFailure failure = listing.failure;
         failure.description += QStringLiteral(" - \"") + listing.failedFile + QLatin1Char('"');
@@ -144,9 +167,9 @@ void frmFileHandler::Files_UnitsGetAll()
         Error_Report(QStringLiteral("Fehler beim Konvertieren!"), QStringLiteral("frmFileHandler_Files_UnitsGetAll()"),
                      failure.details(), 0);
     }
-    if (!items.isEmpty())
-        lvFileList->setCurrentItem(items.front());
-    lvFileList->sortItems(0, Qt::AscendingOrder);
+    // The units come in the list's order, by name: no sorting needed.
+    if (QTreeWidgetItem *first = lvFileList->topLevelItem(0))
+        lvFileList->setCurrentItem(first);
     lvFileList->header()->setSortIndicator(0, Qt::AscendingOrder);
     m_quiet = false;
     ToolBarAndButtons_Refresh(1);

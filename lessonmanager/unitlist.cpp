@@ -1,6 +1,7 @@
 #include "lessonmanager/unitlist.h"
 
 #include "base/appinfo.h"
+#include "base/collation.h"
 #include "base/textfile.h"
 #include "lessonfiles/conversion.h"
 #include "lessonmanager/foldertree.h"
@@ -56,7 +57,7 @@ bool UnitList_ParseHeader(const QString &line2, UnitRow *row)
 }
 
 UnitListing UnitList_Read(const QString &folder, const std::function<void()> &eachFile,
-                          const std::function<void()> &converting)
+                          const std::function<void()> &converting, const std::function<void(const UnitRow &)> &eachRow)
 {
     UnitListing listing;
     const QDir dir(folder);
@@ -66,11 +67,16 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
         return listing;
     }
     // Only ".wdu" in small letters names a unit here: every path the program builds ends so.
-    QFileInfoList files = dir.entryInfoList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::CaseSensitive);
-    // In the order the list shows them, so that the first unit read is the first one shown.
-    std::sort(files.begin(), files.end(),
-              [](const QFileInfo &a, const QFileInfo &b) { return FolderTree_NameLess(a.fileName(), b.fileName()); });
-    for (const QFileInfo &fi : files) {
+    const QFileInfoList files = dir.entryInfoList({ QStringLiteral("*.wdu") }, QDir::Files | QDir::CaseSensitive);
+    // In the order the list shows them, by the names without ".wdu", so that the first unit
+    // read is the first one shown.
+    QStringList names;
+    names.reserve(files.size());
+    for (const QFileInfo &fi : files)
+        names << fi.fileName().chopped(4);
+    listing.rows.reserve(size_t(files.size()));
+    for (const qsizetype i : Text_NameOrder(names)) {
+        const QFileInfo &fi = files[i];
         // A pipe or device named like a unit would block the reading.
         if (!fi.isFile())
             continue;
@@ -89,7 +95,7 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             read = TextFile_ReadHeadLines(path, 2, kLineLimit, &head);
         }
         UnitRow row;
-        row.name = fi.fileName().chopped(4);
+        row.name = names[i];
         FileFailure failure;
         if (!read.ok) {
             failure = File_Failure(path, read.error, false);
@@ -99,14 +105,18 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
             failure = File_DamagedContent(QStringLiteral("Die Kopfzeilen der Datei sind ungültig"));
         } else {
             listing.rows.push_back(row);
+            if (eachRow)
+                eachRow(row);
             continue;
         }
         // A damaged unit stays in the list, its header values empty, and the units after
         // it are read as well; the first damaged file is the one reported.
         row = UnitRow();
-        row.name = fi.fileName().chopped(4);
+        row.name = names[i];
         row.damaged = true;
         listing.rows.push_back(row);
+        if (eachRow)
+            eachRow(row);
         if (!listing.failed) {
             listing.failed = true;
             listing.failedFile = path;

@@ -39,6 +39,8 @@ bool UnitList_ParseHeader(const QString &line2, UnitRow *row);
 
 // Lists the visible regular files named "*.wdu" in `folder`. `eachFile` runs before each
 // file (the window lets pending events run there); `converting` runs before an old file is
-// converted.
+// converted; `eachRow` runs with each row as soon as it is read, in the listing's order
+// (the window shows the first ones before the rest are read).
 UnitListing UnitList_Read(const QString &folder, const std::function<void()> &eachFile = {},
-                          const std::function<void()> &converting = {});
+                          const std::function<void()> &converting = {},
+                          const std::function<void(const UnitRow &)> &eachRow = {});

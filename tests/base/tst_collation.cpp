@@ -27,6 +27,9 @@ void TestCollation::order_data()
     // Names equal but for case keep one order whatever order they came in.
     QTest::addRow("differ only in case") << QStringList { "verben", "VERBEN", "Verben" }
                                          << QStringList { "VERBEN", "Verben", "verben" };
+    // Blanks and punctuation count, before letters and digits.
+    QTest::addRow("blanks and punctuation")
+        << QStringList { "a.b", "ab", "a b", "a-b", "a" } << QStringList { "a", "a b", "a-b", "a.b", "ab" };
     QTest::addRow("differ only in case, reversed")
         << QStringList { "Verben", "VERBEN", "verben" } << QStringList { "VERBEN", "Verben", "verben" };
 }
@@ -35,6 +38,11 @@ void TestCollation::order()
 {
     QFETCH(QStringList, given);
     QFETCH(QStringList, sorted);
+    // Long lists are ordered by collation keys: the same order as the comparison.
+    QStringList byKeys;
+    for (qsizetype i : Text_NameOrder(given))
+        byKeys << given[i];
+    QCOMPARE(byKeys, sorted);
     Text_SortNames(given);
     QCOMPARE(given, sorted);
 }

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void systemErrorTexts_data();
     void systemErrorTexts();
     void readHeadLines();
+    void headLinesAroundTheFirstBlock();
 };
 
 void TstTextFile::cp1252_data()
@@ -267,6 +268,33 @@ void TstTextFile::readHeadLines()
     QVERIFY(TextFile_ReadHeadLines(path, 2, 10, &lines).ok);
     QCOMPARE(lines, QStringList({ QString(10, QLatin1Char('x')), QStringLiteral("b") }));
     QVERIFY(!TextFile_ReadHeadLines(env.root() + QStringLiteral("/missing"), 1, 1000, &lines).ok);
+}
+
+// The head is read in one block of 1 KB where it fits: lines that end just before, on or
+// just after the block's end, a file that ends there, and a folder in a file's place.
+void TstTextFile::headLinesAroundTheFirstBlock()
+{
+    TestEnv env;
+    const QString path = env.root() + QStringLiteral("/head.txt");
+    QStringList lines;
+    for (int length = 1016; length <= 1032; ++length) {
+        const QByteArray first(length, 'x');
+        QVERIFY(writeBytes(path, first + "\r\nzwei\r\ndrei"));
+        QVERIFY(TextFile_ReadHeadLines(path, 2, 5000, &lines).ok);
+        QCOMPARE(lines, QStringList({ QString(length, QLatin1Char('x')), QStringLiteral("zwei") }));
+        QVERIFY(TextFile_ReadHeadLines(path, 2, 1020, &lines).ok);
+        QCOMPARE(lines, QStringList({ QString(std::min(length, 1020), QLatin1Char('x')), QStringLiteral("zwei") }));
+        QVERIFY(writeBytes(path, "eins\n" + first + "\r\n"));
+        QVERIFY(TextFile_ReadHeadLines(path, 3, 5000, &lines).ok);
+        QCOMPARE(lines, QStringList({ QStringLiteral("eins"), QString(length, QLatin1Char('x')) }));
+        QVERIFY(writeBytes(path, "eins\r\n" + first));
+        QVERIFY(TextFile_ReadHeadLines(path, 3, 5000, &lines).ok);
+        QCOMPARE(lines, QStringList({ QStringLiteral("eins"), QString(length, QLatin1Char('x')) }));
+    }
+    const TextFileResult folder = TextFile_ReadHeadLines(env.root(), 1, 1000, &lines);
+    QVERIFY(!folder.ok);
+    QVERIFY(!folder.error.isEmpty());
+    QVERIFY(lines.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstTextFile)
