@@ -3,6 +3,7 @@
 # it into build/. Used by run.sh and test.sh.
 #
 #   setup.sh            the program and its tests with g++, into build/
+#   setup.sh --packages-only   only the Debian packages, nothing configured or built
 #   setup.sh --checks   instead: clang, its sanitizer and fuzzer libraries and the symbolizer
 #                       too, and configures (does not build) build-asan/: everything with
 #                       AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets
@@ -10,7 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 checks=0
+packages_only=0
 [ "${1:-}" = "--checks" ] && checks=1
+[ "${1:-}" = "--packages-only" ] && packages_only=1
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev
           libgl-dev fonts-liberation xvfb xauth openbox x11-utils x11-xkb-utils xdotool
@@ -28,6 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+
+[ $packages_only -eq 1 ] && exit 0
 
 # ccache keeps compiled files between builds and clones: paths are taken relative to the
 # tree, so a fresh clone of the same sources compiles from the cache.

@@ -9,6 +9,7 @@
 #include "users/frmnewpassword.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -165,11 +166,14 @@ bool SettingsPage::User_Delete()
                                    QStringLiteral("Löschen des Kontos bestätigen"), QString(), true);
     if (!Account_DeletionConfirmed(CurrentUser(), typed))
         return false;
+    // The lessons stay; the note says where, so that they can be found again.
+    const QString lessons = QDir::toNativeSeparators(AppInfo.usersDir + QLatin1Char('/') + CurrentUser().name);
     Account_Delete(AppState.userIndex);
     // Stored before the note waits for OK: a kill meanwhile leaves the deletion done.
     Settings_Save();
     MsgBox(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden aber aus "
-                          "Sicherheitsgründen weiterhin auf der Festplatte verwahrt."),
+                          "Sicherheitsgründen weiterhin auf der Festplatte verwahrt:\n")
+               + lessons,
            MsgButtons::OK, MsgIcon::Information);
     return true;
 }

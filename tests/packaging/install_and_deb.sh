@@ -35,6 +35,12 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsodium23 fonts-li
     grep -q "^ Depends:.*\b$dep\b" <<<"$info" || fail "package does not depend on $dep"
 done
 grep -q '^ Package: wendrel$' <<<"$info" || fail "package name"
+# The long description is one paragraph: a single line after the summary, which apt
+# wraps, and no verbatim (double-blank) lines.
+description=$(dpkg-deb -f "$deb" Description | tail -n +2)
+[ "$(grep -c . <<<"$description")" -eq 1 ] || fail "long description is not one paragraph: $description"
+if grep -q '^  ' <<<"$description"; then fail "long description has verbatim lines"; fi
+
 files=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/wendrel ./usr/share/applications/wendrel.desktop \
          ./usr/share/metainfo/org.example.wendrel.metainfo.xml \

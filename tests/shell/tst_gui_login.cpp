@@ -451,6 +451,9 @@ void TestGuiLogin::deleteAccount()
     f.env.prompter.onMessage = [&](const MsgRequest &) { storeAtNote = readBytes(f.env.configFile()); };
     QVERIFY(f.main.settingsPage()->User_Delete());
     f.env.prompter.onMessage = nullptr;
+    // The note names the folder where the lessons stay.
+    QVERIFY(f.env.prompter.messages.last().text.endsWith(
+        QStringLiteral("verwahrt:\n") + QDir::toNativeSeparators(AppInfo.usersDir + QStringLiteral("/anna"))));
     {
         writeBytes(f.env.root() + QStringLiteral("/atnote.ini"), storeAtNote);
         QSettings atNote(f.env.root() + QStringLiteral("/atnote.ini"), QSettings::IniFormat);
