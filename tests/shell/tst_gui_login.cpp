@@ -444,7 +444,7 @@ void TestGuiLogin::deleteAccount()
     f.env.prompter.expectInput(QStringLiteral("Bitte bestätigen Sie dies mit der Eingabe Ihres Passworts."),
                                QStringLiteral("klein"));
     f.env.prompter.expectMessage(QStringLiteral("Ihr Benutzerkonto wurde gelöscht!\nIhre Vokabellektionen werden "
-                                                "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt."));
+                                                "aber aus Sicherheitsgründen weiterhin auf der Festplatte verwahrt:"));
     // While the note waits for OK the store must already be complete: a kill then
     // leaves the deletion done and no account without a name.
     QByteArray storeAtNote;

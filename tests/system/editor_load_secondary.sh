@@ -5,20 +5,8 @@
 source "$(dirname "$0")/lib/session.sh"
 
 me=$XDG_DATA_HOME/Wendrel/Users/Dora
-k() { xdotool key --delay 70 "$@"; sleep 0.2; }
-t() { xdotool type --delay 40 "$1"; sleep 0.1; }
 # The saved unit must hold this record.
 holds() { iconv -f cp1252 -t utf-8 "$me/Eins.wdu" | grep -qF "$1"; }
-# "&Speichern..." into the unit's own file, keeping its progress.
-save_same() {
-    k alt+s
-    ask=$(wait_window "^Speichern bestätigen$") || fail "$1: no question about saving into the same file"
-    xdotool windowactivate --sync "$ask" key alt+j
-    ask=$(wait_window "^Überschreiben bestätigen$") || fail "$1: no question about the progress values"
-    xdotool windowactivate --sync "$ask" key alt+n
-    wait_gone "^Überschreiben bestätigen$" || fail "question stayed"
-    sleep 0.5
-}
 
 "$exe" >"$work/program.log" 2>&1 &
 program=$!
@@ -30,12 +18,7 @@ sleep 0.5
 k space
 k alt+n
 t "Haus"; k Tab; t "house"; k Return
-k alt+s
-wait_window "^Lektionen verwalten$" >/dev/null || fail "lesson manager not opened for saving"
-sleep 0.5
-t "Eins"; k Return
-wait_gone "^Lektionen verwalten$" || fail "lesson manager still open after saving"
-wait_until '[ -f "$me/Eins.wdu" ]' || fail "unit not saved"
+save_new_unit_as Eins "$me"
 
 # 2. Closed (all saved: no question), loaded again, and at once a click into row 1 of the
 # secondary grid ("Nebenvokabelsatz", 360 pixels below the editor page's top): what is
@@ -52,16 +35,10 @@ sleep 0.5
 xdotool mousemove $((px + 82 + 12 + 27 + 50)) $((py + 16 + 360 + 33)) click 1
 sleep 0.3
 t "klein"; k Tab; t "small"
-save_same "after loading"
+save_into_same_file "after loading"
 holds '"1.0<;>S<;>klein<;>small<;><;>"' || fail "secondary entry lost: $(iconv -f cp1252 -t utf-8 "$me/Eins.wdu")"
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 3. The end: Ctrl+W, Tab to the side button "Sitzung beenden", the login window's "Be&enden".
-k ctrl+w Tab Tab Tab Tab Tab Tab Return
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_editor
 echo "PASS: secondary entries typed straight after loading are saved with main entry 1"

@@ -192,11 +192,5 @@ check_file "save after loading"
 
 # 7. The end: Ctrl+W, then Tab to the side button "Sitzung beenden" (the editor's button is
 # the current mode's and skipped) and Enter; the login window's "Be&enden".
-k ctrl+w Tab Tab Tab Tab Tab Tab Return
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_editor
 echo "PASS: 20 main and 8 secondary entries typed on a German layout (dead keys, key combinations, Alt + keypad, palette, direct input), saved, closed, loaded and saved again byte for byte; palette above the main window without taking the focus"

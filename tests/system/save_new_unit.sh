@@ -53,11 +53,5 @@ cmp -s "$work/before.wdu" "$me/Verben.wdu" || fail "the existing lesson changed"
 
 # 5. The end: Ctrl+W closes the editor, Tab to "Sitzung beenden", Enter; the login
 # window's "Be&enden".
-k ctrl+w Tab Tab Tab Tab Tab Tab Return
-login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
-xdotool windowactivate --sync "$login" key alt+e
-ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
-xdotool windowactivate --sync "$ask" key alt+j
-wait_exit "$program" || fail "program did not end"
-[ "$rc" = 0 ] || fail "exit code $rc"
+quit_from_editor
 echo "PASS: Enter, Enter in the save mode of a new unit writes nothing; a typed name saves it beside the lesson"

@@ -95,14 +95,53 @@ decline_collection() {
     main=$(wait_window "^$1 - Harlund's Wendrel 0\\.20$") || fail "no main window for $1"
 }
 
-# The end of use (side button 8), then the login window's "Be&enden" confirmed; the
-# program must end with exit code 0.
-quit_from_login() {
-    side 520
+# Keys and text as a user types them, with the pauses the program needs between them.
+k() { xdotool key --delay 70 "$@"; sleep 0.2; }
+t() { xdotool type --delay 40 "$1"; sleep 0.1; }
+
+# The login window's "Be&enden", confirmed; the program must end with exit code 0.
+leave_from_login() {
     login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
     xdotool windowactivate --sync "$login" key alt+e
     ask=$(wait_window "^Wendrel Bestätigung$") || fail "no question before quitting"
     xdotool windowactivate --sync "$ask" key alt+j
     wait_exit "$program" || fail "program did not end"
     [ "$rc" = 0 ] || fail "exit code $rc"
+}
+
+# The end of use (side button 8), then the login window's "Be&enden" confirmed.
+quit_from_login() {
+    side 520
+    leave_from_login
+}
+
+# From the editor: Ctrl+W closes it (nothing unsaved), Tab to the side button "Sitzung
+# beenden" (the editor's own button is the current mode's and skipped), Enter; then the
+# login window's "Be&enden".
+quit_from_editor() {
+    k ctrl+w Tab Tab Tab Tab Tab Tab Return
+    leave_from_login
+}
+
+# The editor's "&Speichern..." of the unit as it is, into its own file, keeping its
+# progress values. $1 names the step for a failure.
+save_into_same_file() {
+    k alt+s
+    ask=$(wait_window "^Speichern bestätigen$") || fail "$1: no question about saving into the same file"
+    xdotool windowactivate --sync "$ask" key alt+j
+    ask=$(wait_window "^Überschreiben bestätigen$") || fail "$1: no question about the progress values"
+    xdotool windowactivate --sync "$ask" key alt+n
+    wait_gone "^Überschreiben bestätigen$" || fail "question stayed"
+    sleep 0.5
+}
+
+# The editor's "&Speichern..." of a new unit: the lesson manager's save mode, the name
+# $1 typed and Enter; the unit must then be in the folder $2.
+save_new_unit_as() {
+    k alt+s
+    wait_window "^Lektionen verwalten$" >/dev/null || fail "lesson manager not opened for saving"
+    sleep 0.5
+    t "$1"; k Return
+    wait_gone "^Lektionen verwalten$" || fail "lesson manager still open after saving"
+    wait_until "[ -f \"$2/$1.wdu\" ]" || fail "unit not saved"
 }
