@@ -37,6 +37,8 @@ fi
 # ccache keeps compiled files between builds and clones: paths are taken relative to the
 # tree, so a fresh clone of the same sources compiles from the cache.
 export CCACHE_BASEDIR="$PWD"
+# Debug information names the build folder; without this every clone would miss the cache.
+export CCACHE_NOHASHDIR=true
 if [ $checks -eq 1 ]; then
     [ -f build-asan/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B build-asan \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDREL_FUZZ=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
