@@ -358,17 +358,15 @@ void frmStudyMain::askEndTest()
             TimerRemark->start();
         return;
     }
-    // The repeat phase comes after every entry was judged: its end is the review.
-    if (StudyRun.IsRepeating) {
-        showReview();
-        return;
-    }
     // Nothing judged yet: there is no result to record.
     if (StudyRun.AnsweredCount == 0) {
         endRun();
         return;
     }
-    StudyRun.EndedEarly = true;
+    // The test ends with this unit's review. Once every entry was judged (the repeat
+    // phase, or the verdict of the last entry) its result is the whole one; before that
+    // it counts the entries judged.
     StudyRun.StopAfterUnit = true;
+    StudyRun.EndedEarly = StudyRun.AnsweredCount < StudyRun.VocCount;
     showReview();
 }

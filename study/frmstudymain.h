@@ -7,9 +7,9 @@
 //
 // Keys: the window sees every key before its controls. Enter judges the answer, moves on
 // after a verdict (or, when learning, to the next entry); Escape ends a learning run at
-// once and a test after the question "Abfrage beenden?" (default "Nein"): a test ended
-// early shows the review of the entries judged so far, the repeat phase leads to the
-// review as its end would; F1 gives a hint and F2 switches the special-character panel,
+// once and a test after the question "Abfrage beenden?" (default "Nein"): the review of
+// the unit follows, of the entries judged so far when some were not yet asked, and the
+// test ends there; F1 gives a hint and F2 switches the special-character panel,
 // both only while an answer is being typed. The time limit and the flashing of a remark
 // run on the timers TimerStudy and TimerRemark, whose intervals tests may shorten.
 //

@@ -295,7 +295,9 @@ void TestGuiStudyMain::escapeInRepeatShowsReview()
     const QString unit = Fx::writeUnit(QStringLiteral("A"),
                                        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
                                          Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
-    Fx::prepareTest({ unit });
+    const QString second
+        = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("cat"), QStringLiteral("Katze")) });
+    Fx::prepareTest({ unit, second });
     Window r;
     r.answer(QStringLiteral("x"));
     r.key(Qt::Key_Return);
@@ -307,8 +309,13 @@ void TestGuiStudyMain::escapeInRepeatShowsReview()
     f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
     r.key(Qt::Key_Escape);
     QVERIFY(seen.seen);
+    // Every entry was judged: the whole result, and the entries not known are saved.
+    QCOMPARE(seen.count, QStringLiteral("2"));
     QCOMPARE(seen.percent, QStringLiteral("50%"));
     QVERIFY(QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    // The test ends there: its second unit is not asked.
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/B.wdu")), -1);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
