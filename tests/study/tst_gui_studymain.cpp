@@ -11,6 +11,7 @@
 #include "study/gaugebarwidget.h"
 #include "study/trendchartwidget.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -98,6 +99,7 @@ private slots:
     void escapeAsksAndRecordsPartialResult();
     void escapeInRepeatShowsReview();
     void wrongAnswerComparedLetterByLetter();
+    void comparisonFitsLongAnswers();
     void reviewListsMissedAndPractisesThem();
     void learningHidesAnswerUntilAsked();
     void allRightEndsWithoutRepeat();
@@ -365,6 +367,33 @@ void TestGuiStudyMain::wrongAnswerComparedLetterByLetter()
     QCOMPARE(r.status(), QStringLiteral("Da fehlt noch etwas!\nWeiter mit <Enter>"));
     QVERIFY(!r.w.picAnswerDiff->isVisible());
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::comparisonFitsLongAnswers()
+{
+    const std::vector<AnswerForm> forms = Study_BuildAnswerForms(
+        u"to look forward with great pleasure to something happening soon, to anticipate", true, true);
+    const CheckResult checked
+        = Study_CheckAnswer(forms, u"to look forwart with grate pleasure to somthing hapening soon", 1);
+    AnswerDiffWidget w;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(14.25);
+    w.setFont(f);
+    w.resize(449, 70);
+    w.setComparison(AnswerDiff_Compare(checked, forms));
+    const QImage image = w.grab().toImage();
+    // The answer font shrinks until both lines fit: the right edge stays empty.
+    const QRect rightEdge(image.width() - 3, 0, 3, image.height());
+    QVERIFY(!anyPixel(image, rightEdge, [](const QColor &c) { return c != QColor(Qt::white); }));
+    QVERIFY(anyPixel(image, image.rect().adjusted(0, 0, -1, -1),
+                     [](const QColor &c) { return c.red() > 150 && c.green() < 80; }));
+    // Screen readers get the comparison as one static text.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&w);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::StaticText);
+    QCOMPARE(a->text(QAccessible::Name),
+             QStringLiteral("Ihre Antwort: to look forwart with grate pleasure to somthing hapening soon. "
+                            "Richtig wäre: to look forward with great pleasure to something happening soon."));
 }
 
 void TestGuiStudyMain::reviewListsMissedAndPractisesThem()
