@@ -38,6 +38,7 @@ struct UserRecord {
     int assistantActive = 0;
     int helpTextsActive = 0;
     int buttonHelpActive = 0;
+    int hideLearnAnswer = 0; // learning cards keep the answer hidden until asked for
     std::array<FontSetting, 4> fonts;
     bool isNew = false;
 };

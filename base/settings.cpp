@@ -183,6 +183,7 @@ StoredAccount readAccount(int n)
     u.assistantActive = readFlag(users, userKey(n, "AssistantActive"), 1);
     u.helpTextsActive = readFlag(users, userKey(n, "HelpTextsActive"), 1);
     u.buttonHelpActive = readFlag(users, userKey(n, "ButtonHelpActive"), 1);
+    u.hideLearnAnswer = readFlag(users, userKey(n, "HideLearnAnswer"), 0);
     u.isNew = false;
     for (int k = 0; k < 4; ++k) {
         FontSetting &f = u.fonts[size_t(k)];
@@ -198,13 +199,14 @@ StoredAccount readAccount(int n)
     return a;
 }
 
-// Removes the six account keys of the numbers above `count` up to `storedCount`; their
+// Removes the account keys of the numbers above `count` up to `storedCount`; their
 // font keys stay, as they always have. Only keys that exist are looked at, so a huge
 // stored Count costs nothing.
 void removeAccountsAbove(QSettings &store, int count, int storedCount)
 {
-    static const QRegularExpression accountKey(QStringLiteral(
-        "^User#(\\d+)\\.(Name|Password|SavePassword|AssistantActive|HelpTextsActive|ButtonHelpActive)$"));
+    static const QRegularExpression accountKey(
+        QStringLiteral("^User#(\\d+)\\.(Name|Password|SavePassword|AssistantActive|HelpTextsActive|ButtonHelpActive|"
+                       "HideLearnAnswer)$"));
     store.beginGroup(QStringLiteral("Users"));
     const QStringList keys = store.childKeys();
     for (const QString &key : keys) {
@@ -386,6 +388,7 @@ bool Settings_Save()
             Settings_Write(users, userKey(n, "AssistantActive"), QString::number(u.assistantActive));
             Settings_Write(users, userKey(n, "HelpTextsActive"), QString::number(u.helpTextsActive));
             Settings_Write(users, userKey(n, "ButtonHelpActive"), QString::number(u.buttonHelpActive));
+            Settings_Write(users, userKey(n, "HideLearnAnswer"), QString::number(u.hideLearnAnswer));
             for (int k = 0; k < 4; ++k) {
                 const FontSetting &f = u.fonts[size_t(k)];
                 Settings_Write(users, fontKey(n, k, "Bold"), QString::number(f.bold));

@@ -7,13 +7,16 @@
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
 #include "study/gaugebarwidget.h"
+#include "study/missedvocs.h"
 #include "study/review.h"
-#include "studysettings/studysettings.h"
 #include "study/trendchartwidget.h"
+#include "studysettings/studysettings.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -85,19 +88,64 @@ frmResult::frmResult(const QString &tag, QWidget *parent)
     placeTwips(cmdAction, 4440, 4320, 1335, 375);
     cmdAction->setDefault(true);
     connect(cmdAction, &QPushButton::clicked, this, [this] { cmdAction_Click(); });
+
+    if (!m_tag.isEmpty())
+        return;
+    fraMissed = new QGroupBox(QStringLiteral("Nicht gewusste Vokabeln"), this);
+    fraMissed->setObjectName(QStringLiteral("fraMissed"));
+    placeTwips(fraMissed, 120, 4260, 5655, 2000);
+    lstMissed = new QTreeWidget(fraMissed);
+    lstMissed->setObjectName(QStringLiteral("lstMissed"));
+    lstMissed->setGeometry(6, 18, fraMissed->width() - 12, fraMissed->height() - 24);
+    lstMissed->setColumnCount(3);
+    lstMissed->setHeaderLabels({ QStringLiteral("Frage"), QStringLiteral("Richtig"), QStringLiteral("Ihre Antwort") });
+    lstMissed->setRootIsDecorated(false);
+    lstMissed->setUniformRowHeights(true);
+    lstMissed->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstMissed->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lstMissed->setAccessibleName(fraMissed->title());
+    cmdPractise = new QPushButton(QStringLiteral("Nicht gewusste &üben"), this);
+    cmdPractise->setObjectName(QStringLiteral("cmdPractise"));
+    cmdPractise->setToolTip(QStringLiteral("Fragt die nicht gewussten Vokabeln gleich noch einmal ab"));
+    connect(cmdPractise, &QPushButton::clicked, this, [this] { cmdPractise_Click(); });
+    fraMissed->hide();
+    cmdPractise->hide();
+}
+
+void frmResult::showMissed()
+{
+    if (!lstMissed || MissedList.empty())
+        return;
+    lstMissed->clear();
+    for (const MissedVoc &m : MissedList) {
+        const QStringList texts { Study_MissedQuestion(m, AppState.study.Direction), m.expected, m.typed };
+        auto *item = new QTreeWidgetItem(lstMissed, texts);
+        for (int c = 0; c < texts.size(); ++c)
+            item->setToolTip(c, texts[c]);
+    }
+    fraMissed->show();
+    const int buttonsTop = 4260 + 2000 + 60;
+    placeTwips(cmdAction, 4440, buttonsTop, 1335, 375);
+    placeTwips(cmdPractise, 120, buttonsTop, 2400, 375);
+    // The button grows with its text when the user's font is larger.
+    cmdPractise->resize(qMax(cmdPractise->width(), cmdPractise->sizeHint().width()), cmdPractise->height());
+    cmdPractise->show();
+    setFixedSize(twips(5865), twips(buttonsTop + 375 + 60));
 }
 
 void frmResult::GUI_PrintResults(const QDateTime &now)
 {
-    const ReviewSummary s = Results_RecordTest(now);
+    // A practice round over the missed entries records nothing.
+    const ReviewSummary s = StudyRun.Practising ? Results_PracticeSummary(now) : Results_RecordTest(now);
     Frame[0]->setTitle(s.caption);
-    lblLabel[1]->setText(QString::number(s.vocCount));
+    lblLabel[1]->setText(s.countText);
     lblLabel[3]->setText(QString::number(s.rightCount));
     lblLabel[5]->setText(s.grade);
     PBTendenz->setValue(s.percent);
     lblTendenz->setText(QString::number(s.percent) + QLatin1Char('%'));
     lblDate->setText(s.dateText);
     picScreen->setSteps(s.chart, newestCaption(s));
+    showMissed();
 }
 
 bool frmResult::GUI_PrintResultsWithoutSavingNew(const QString &relativeUnitPath)
@@ -115,6 +163,11 @@ bool frmResult::GUI_PrintResultsWithoutSavingNew(const QString &relativeUnitPath
     return true;
 }
 
+void frmResult::finishUnit()
+{
+    Files_SaveUnknownVocs();
+}
+
 void frmResult::cmdAction_Click()
 {
     // Once only: a second click or the close box after "&Schließen" does nothing more.
@@ -122,17 +175,29 @@ void frmResult::cmdAction_Click()
         return;
     m_closed = true;
     if (m_tag.isEmpty()) {
-        Files_SaveUnknownVocs();
+        finishUnit();
         const int next = AppState.study.UnitIndex + 1;
-        if (next < int(TestUnits.size()) && !File_Exists(TestUnits[size_t(next)].Path)) {
+        if (StudyRun.StopAfterUnit) {
+            // Escape ended the test: the units after this one are not tested.
+        } else if (next < int(TestUnits.size()) && !File_Exists(TestUnits[size_t(next)].Path)) {
             // The rest of the test is dropped; the user learns why.
             MsgBox(Study_MissingUnitMessage(Path_GetUserRelative(TestUnits[size_t(next)].Path)), MsgButtons::OK,
                    MsgIcon::Critical);
             AppState.study.UnitIndex = int(TestUnits.size()) - 1;
-        } else {
-            m_next = Results_NextTestUnit();
+        } else if (Results_NextTestUnit()) {
+            m_outcome = ReviewOutcome::NextUnit;
         }
     }
+    QDialog::accept();
+}
+
+void frmResult::cmdPractise_Click()
+{
+    if (m_closed || MissedList.empty())
+        return;
+    m_closed = true;
+    finishUnit();
+    m_outcome = ReviewOutcome::Practise;
     QDialog::accept();
 }
 
@@ -143,13 +208,13 @@ void frmResult::reject()
     cmdAction_Click();
 }
 
-bool frmResult_RunReview()
+ReviewOutcome frmResult_RunReview()
 {
     frmResult window(QString(), Gui_DialogParent());
     window.GUI_PrintResults();
     centreOnScreen(&window);
     window.exec();
-    return window.nextUnitLoaded();
+    return window.outcome();
 }
 
 void Study_ShowProgressOverview(const QString &relativeUnitPath)

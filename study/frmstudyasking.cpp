@@ -9,8 +9,11 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
+#include "study/answerdiff.h"
+#include "study/answerdiffwidget.h"
 #include "study/frmresult.h"
 #include "study/gaugebarwidget.h"
+#include "study/missedvocs.h"
 #include "study/studyflow.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
@@ -73,8 +76,23 @@ void frmStudyMain::Study_GoToNextVoc(int VocIndex)
     }
     m_state = isTest() ? RunState::Asking : RunState::Showing;
     Study_QuestionFormPrintAccToSettings();
-    if (!isTest())
-        Study_ShowVocTranslation();
+    if (isTest())
+        return;
+    if (m_hideAnswer) {
+        m_answerHidden = true;
+        cmdShowAnswer->show();
+        return;
+    }
+    Study_ShowVocTranslation();
+}
+
+void frmStudyMain::revealAnswer()
+{
+    if (!m_answerHidden || m_state != RunState::Showing)
+        return;
+    m_answerHidden = false;
+    cmdShowAnswer->hide();
+    Study_ShowVocTranslation();
 }
 
 void frmStudyMain::Study_ClearScreen()
@@ -86,6 +104,12 @@ void frmStudyMain::Study_ClearScreen()
     picKeys->setVisible(KeysTableIsLoaded);
     TXTTrans->clear();
     TXTTrans->setEnabled(true);
+    if (picAnswerDiff->isVisibleTo(picCard)) {
+        picAnswerDiff->hide();
+        TXTTrans->setVisible(isTest());
+    }
+    m_answerHidden = false;
+    cmdShowAnswer->hide();
     TXTComment->clear();
     TXTComment->hide();
     if (AppState.study.TimeLimit > 0) {
@@ -137,7 +161,13 @@ void frmStudyMain::TXTTrans_Enter()
     // Both timers stop first, so a time-out can never judge the entry a second time.
     stopTimers();
     m_state = RunState::Verdict;
-    const CheckResult result = Study_CheckInput(TXTTrans->text());
+    const QString typed = TXTTrans->text();
+    const CheckResult result = Study_CheckInput(typed);
+    // The review lists each entry missed at its first miss, with what was typed.
+    if (result.verdict != CheckVerdict::AllRight || UserGotHelp)
+        Study_NoteMissed(typed, result.verdict == CheckVerdict::AllRight);
+    if (!StudyRun.IsRepeating)
+        ++StudyRun.AnsweredCount;
     switch (result.verdict) {
     case CheckVerdict::AllRight:
         Study_AllRightOutPut();
@@ -147,10 +177,22 @@ void frmStudyMain::TXTTrans_Enter()
         break;
     case CheckVerdict::Wrong:
         Study_MistakeOutPut(result.text);
+        showComparison(result);
         break;
     }
     Study_StatsRefresh();
     setFocus();
+}
+
+void frmStudyMain::showComparison(const CheckResult &result)
+{
+    const AnswerComparison comparison = AnswerDiff_Compare(result, CurrentForms.AnswerForms);
+    if (comparison.isEmpty())
+        return;
+    picAnswerDiff->setComparison(comparison);
+    // The comparison's top line is the typed answer: it takes the answer box's place.
+    TXTTrans->hide();
+    picAnswerDiff->show();
 }
 
 void frmStudyMain::Study_AllRightOutPut()
@@ -273,12 +315,58 @@ void frmStudyMain::showReview()
     stopTimers();
     m_state = RunState::Review;
     picButtonBar->hide();
-    if (frmResult_RunReview()) {
+    switch (frmResult_RunReview()) {
+    case ReviewOutcome::NextUnit:
         // The next unit of the test is loaded: it runs in this window.
         m_state = RunState::Idle;
         GUI_Initialize();
         Study_Start();
         return;
+    case ReviewOutcome::Practise:
+        m_state = RunState::Idle;
+        GUI_Initialize();
+        startPractice();
+        return;
+    case ReviewOutcome::End:
+        break;
     }
     endRun();
+}
+
+void frmStudyMain::startPractice()
+{
+    Study_PracticeReset();
+    lblUnitFileName->setText(lblUnitFileName->text() + QStringLiteral(" [Übung]"));
+    imgRepeat->hide();
+    Study_StatsRefresh();
+    Settings_SetFont();
+    Study_GoToNextVoc(-1);
+}
+
+void frmStudyMain::askEndTest()
+{
+    // The time limit and the flashing stand still while the question is open, so that
+    // no time-out judges the entry behind it.
+    const bool timing = TimerStudy->isActive();
+    const bool flashing = TimerRemark->isActive();
+    stopTimers();
+    if (MsgBox(Study_EndTestQuestion(), MsgButtons::YesNo, MsgIcon::Question, QString(), MsgDefault::Negative)
+        != MsgResult::Yes) {
+        if (timing)
+            TimerStudy->start();
+        if (flashing)
+            TimerRemark->start();
+        return;
+    }
+    // Nothing judged yet: there is no result to record.
+    if (StudyRun.AnsweredCount == 0) {
+        endRun();
+        return;
+    }
+    // The test ends with this unit's review. Once every entry was judged (the repeat
+    // phase, or the verdict of the last entry) its result is the whole one; before that
+    // it counts the entries judged.
+    StudyRun.StopAfterUnit = true;
+    StudyRun.EndedEarly = StudyRun.AnsweredCount < StudyRun.VocCount;
+    showReview();
 }

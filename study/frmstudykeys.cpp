@@ -11,6 +11,7 @@
 #include "study/studyprep.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +20,12 @@ bool frmStudyMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
         return true;
+    // A click on the card reveals a hidden answer.
+    if (event->type() == QEvent::MouseButtonPress && m_answerHidden && watched != cmdShowAnswer
+        && (watched == picCard || picCard->isAncestorOf(qobject_cast<QWidget *>(watched)))) {
+        revealAnswer();
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -31,6 +38,12 @@ void frmStudyMain::keyPressEvent(QKeyEvent *event)
 bool frmStudyMain::handleKey(QKeyEvent *event)
 {
     const int key = Keys_VirtualKey(event->key(), event->nativeScanCode());
+    // The space bar reveals a hidden answer, as Enter does.
+    if (m_answerHidden && event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            revealAnswer();
+        return true;
+    }
     if (key != VK::Return && key != VK::Escape && key != VK::F1 && key != VK::F2)
         return false;
     // A held key would race through the run; each press counts once.
@@ -52,12 +65,10 @@ bool frmStudyMain::handleKey(QKeyEvent *event)
         return true;
     }
     if (key == VK::Escape) {
-        if (test && StudyRun.IsRepeating) {
-            stopTimers();
-            showReview();
-        } else {
+        if (test)
+            askEndTest();
+        else
             endRun();
-        }
     } else if (key == VK::Return) {
         if (!test)
             continueLearning();
@@ -105,6 +116,10 @@ void frmStudyMain::continueLearning()
 {
     if (m_state != RunState::Showing)
         return;
+    if (m_answerHidden) {
+        revealAnswer();
+        return;
+    }
     stopTimers();
     if (StudyRun.CurrentIndex >= int(ArrayVocsFinal.size()) - 1) {
         endRun();
@@ -127,9 +142,17 @@ void frmStudyMain::TimerStudy_Timer()
     GaugeBar[2]->setValue(100);
     run.TimeIsUp = true;
     TimerStudy->stop();
-    // The answer as typed so far is judged; a learning run moves on.
-    if (isTest())
+    // The answer as typed so far is judged; a learning run moves on, or first shows a
+    // hidden answer for another span of the time limit.
+    if (isTest()) {
         TXTTrans_Enter();
-    else
+    } else if (m_answerHidden) {
+        revealAnswer();
+        run.TimeIsUp = false;
+        run.SecondsLeft = AppState.study.TimeLimit;
+        GaugeBar[2]->setValue(0);
+        TimerStudy->start();
+    } else {
         continueLearning();
+    }
 }

@@ -11,6 +11,7 @@
 #include "base/records.h"
 #include "base/specialchars.h"
 #include "lessonfiles/unitfile.h"
+#include "study/answerdiffwidget.h"
 #include "study/gaugebarwidget.h"
 #include "study/studyflow.h"
 
@@ -130,6 +131,23 @@ frmStudyMain::frmStudyMain(QWidget *parent)
     // Special characters: the editor's input filter composes accent keys and Alt +
     // keypad codes in the answer box too, and refuses what the unit files cannot hold.
     new SpecialCharFilter(TXTTrans);
+
+    // A wrong answer is painted letter by letter over the answer box's place, with room
+    // for the accepted form and the kind of slip under it.
+    picAnswerDiff = new AnswerDiffWidget(picCard);
+    picAnswerDiff->setObjectName(QStringLiteral("picAnswerDiff"));
+    placeTwips(picAnswerDiff, 240, 2880, 6735, 1050);
+    picAnswerDiff->setFont(cardFont);
+    picAnswerDiff->hide();
+
+    cmdShowAnswer = new QPushButton(QStringLiteral("Lösung zeigen"), picCard);
+    cmdShowAnswer->setObjectName(QStringLiteral("cmdShowAnswer"));
+    placeTwips(cmdShowAnswer, 300, 1500, 2400, 420);
+    cmdShowAnswer->resize(qMax(cmdShowAnswer->width(), cmdShowAnswer->sizeHint().width()), cmdShowAnswer->height());
+    cmdShowAnswer->setToolTip(QStringLiteral("Zeigt die Lösung (Enter, Leertaste oder Klick auf die Karte)"));
+    cmdShowAnswer->setFocusPolicy(Qt::NoFocus);
+    connect(cmdShowAnswer, &QPushButton::clicked, this, [this] { revealAnswer(); });
+    cmdShowAnswer->hide();
 
     IMGResult = picture(picCard, QString(), 7080, 2940, 555, 555);
     IMGResult->setObjectName(QStringLiteral("IMGResult"));
@@ -322,8 +340,10 @@ void frmStudyMain::GUI_Initialize()
     for (QWidget *w :
          std::initializer_list<QWidget *> { LBLCard[2], Line1, TXTTrans, lblGaugeBar[1], GaugeBar[1], lblStatus })
         w->setVisible(test);
-    lblbtnhelp[0]->setText(test ? QStringLiteral("Vokabeleingabe akzeptieren, nächste Vokabel")
-                                : QStringLiteral("Nächste Vokabel"));
+    m_hideAnswer = !test && User_IsLoggedIn() && CurrentUser().hideLearnAnswer == 1;
+    lblbtnhelp[0]->setText(test               ? QStringLiteral("Vokabeleingabe akzeptieren, nächste Vokabel")
+                               : m_hideAnswer ? QStringLiteral("Lösung zeigen, dann nächste Vokabel")
+                                              : QStringLiteral("Nächste Vokabel"));
     lblbtnhelp[1]->setText(test ? QStringLiteral("Abfrage beenden") : QStringLiteral("Lernen beenden"));
     for (QWidget *w : std::initializer_list<QWidget *> { lblbtnhelp[2], imgBtnHelp[0], lblbtnhelp[3], imgBtnHelp[1] })
         w->setVisible(test);
@@ -350,6 +370,7 @@ void frmStudyMain::Settings_SetFont()
     LBLCard[0]->setFont(asked);
     LBLCard[1]->setFont(answered);
     TXTTrans->setFont(answered);
+    picAnswerDiff->setFont(answered);
     LBLCard[2]->setFont(fontOf(fonts[Pronun]));
     TXTComment->setFont(fontOf(fonts[Remark]));
 }

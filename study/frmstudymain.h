@@ -6,17 +6,26 @@
 // of a test and opens the review; a test over several units goes on in the same window.
 //
 // Keys: the window sees every key before its controls. Enter judges the answer, moves on
-// after a verdict (or, when learning, to the next entry); Escape ends the run (in the
-// repeat phase it leads to the review); F1 gives a hint and F2 switches the
-// special-character panel, both only while an answer is being typed. The time limit and
-// the flashing of a remark run on the timers TimerStudy and TimerRemark, whose intervals
-// tests may shorten.
+// after a verdict (or, when learning, to the next entry); Escape ends a learning run at
+// once and a test after the question "Abfrage beenden?" (default "Nein"): the review of
+// the unit follows, of the entries judged so far when some were not yet asked, and the
+// test ends there; F1 gives a hint and F2 switches the special-character panel,
+// both only while an answer is being typed. The time limit and the flashing of a remark
+// run on the timers TimerStudy and TimerRemark, whose intervals tests may shorten.
+//
+// A wrong answer is shown letter by letter against the closest accepted form in place of
+// the answer box (picAnswerDiff). When the user chose it on the learning page, a learning
+// run hides the answer until Enter, the space bar, a click on the card or "Lösung zeigen"
+// reveals it. The review may start a practice round over the missed entries in this
+// window.
 
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <vector>
 
+class AnswerDiffWidget;
+struct CheckResult;
 class GaugeBarWidget;
 class QFrame;
 class QLabel;
@@ -64,6 +73,10 @@ public:
     void cmdKeys_Click(int index);
 
     RunState state() const { return m_state; }
+    // A learning run waits for the answer to be revealed.
+    bool answerHidden() const { return m_answerHidden; }
+    // Shows the hidden answer of a learning run.
+    void revealAnswer();
     bool userGotHelp() const { return UserGotHelp; }
     bool keysTableIsLoaded() const { return KeysTableIsLoaded; }
 
@@ -77,6 +90,8 @@ public:
     QLabel *IMGResult = nullptr;
     QLabel *imgRepeat = nullptr;
     QPlainTextEdit *TXTComment = nullptr;
+    AnswerDiffWidget *picAnswerDiff = nullptr; // a wrong answer compared letter by letter
+    QPushButton *cmdShowAnswer = nullptr; // "Lösung zeigen" on a learning card
     QLabel *IMGComment = nullptr;
     QWidget *picUserIntro = nullptr;
     QLabel *lblUserInfo = nullptr;
@@ -118,6 +133,12 @@ private:
     // After a verdict: the translation, the pronunciation and the note.
     void showAnswer();
     void showReview();
+    // A wrong answer: the comparison with the closest accepted form replaces the answer box.
+    void showComparison(const CheckResult &result);
+    // Escape in a test: asks before the run ends; the timers stand still meanwhile.
+    void askEndTest();
+    // A practice round over the entries missed in the review just closed.
+    void startPractice();
     // The run is over: the window closes without recording anything more.
     void endRun();
     void stopTimers();
@@ -131,6 +152,8 @@ private:
     bool KeysTableIsLoaded = false;
     int RemarkLoopNo = 0;
     QFont m_statusFont;
+    bool m_hideAnswer = false; // the user's choice for learning runs
+    bool m_answerHidden = false;
 };
 
 // Shows the study window modally over the main window for the run prepared by the

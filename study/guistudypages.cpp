@@ -287,6 +287,18 @@ LearningPage::LearningPage(PageHost *host, QWidget *parent)
     chkCheck2[4] = Page_Check(help, QStringLiteral("Benutzerhinweise zu Beginn einblenden."), 12, 16);
     chkCheck2[4]->setChecked(true);
 
+    // Not an option of the run: the user's own habit, kept with the account and left out
+    // of option sets, so it is not watched for "<Benutzerdefiniert>".
+    QGroupBox *card = Page_Group(this, QStringLiteral("Lernkarte"), 348, 240, 325, 39);
+    chkHideAnswer = Page_Check(card, QStringLiteral("Lösung erst auf Tastendruck oder Klick zeigen"), 12, 16);
+    chkHideAnswer->setObjectName(QStringLiteral("chkHideAnswer"));
+    chkHideAnswer->setToolTip(QStringLiteral("Die Karte zeigt \"Lösung zeigen\"; Enter, die Leertaste oder ein "
+                                             "Klick deckt die Lösung auf, Enter geht dann weiter."));
+    connect(chkHideAnswer, &QCheckBox::toggled, this, [](bool on) {
+        if (User_IsLoggedIn())
+            CurrentUser().hideLearnAnswer = on ? 1 : 0;
+    });
+
     buildOptionSetBox(176, 11, 12);
     buildHelpBox({ QStringLiteral("1. Wählen Sie eine Lektion zum Lernen aus (klicken Sie auf die "
                                   "Schaltfläche \"Laden...\" unter \"Lektion (Vokabellisten)\".)"),
@@ -302,6 +314,12 @@ LearningPage::LearningPage(PageHost *host, QWidget *parent)
     buttons.push_back(chkCheck2[1]);
     buttons.push_back(chkCheck2[4]);
     watchControls(buttons, { Slider[2] });
+}
+
+void LearningPage::enter()
+{
+    StudyPage::enter();
+    chkHideAnswer->setChecked(User_IsLoggedIn() && CurrentUser().hideLearnAnswer == 1);
 }
 
 void LearningPage::Settings_ShowSelectedUnit()

@@ -95,6 +95,7 @@ class LearningPage : public StudyPage {
     Q_OBJECT
 public:
     LearningPage(PageHost *host, QWidget *parent);
+    void enter() override;
     void Settings_ShowSelectedUnit() override;
     void Study_GetSettings() override;
     LearnPaneOptions paneOptions() const;
@@ -102,6 +103,9 @@ public:
 
     std::array<QRadioButton *, 9> OPTOption2 {};
     std::array<QCheckBox *, 5> chkCheck2 {}; // 1 and 4 here; 0, 2, 3 on the settings page
+    // The user's own choice (kept with the account, not in option sets): learning cards
+    // hide the answer until it is asked for.
+    QCheckBox *chkHideAnswer = nullptr;
 
 protected:
     QByteArray optionSetLine() const override;

@@ -1,12 +1,13 @@
 #include "study/review.h"
 
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/tendencies.h"
-#include "lessonfiles/unitfile.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/records.h"
 #include "base/textfile.h"
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/tendencies.h"
+#include "lessonfiles/unitfile.h"
+#include "study/missedvocs.h"
 #include "study/studymath.h"
 #include "studysettings/unitnames.h"
 
@@ -40,6 +41,18 @@ std::vector<MainVoc> unknownAsUnit(const std::vector<StudyVoc> &unknown)
     return vocs;
 }
 
+// The counts, percentage, grade and date of the run just finished.
+void fillCounts(ReviewSummary &s, const QDateTime &now)
+{
+    s.vocCount = Study_CountedEntries(StudyRun);
+    s.countText = StudyRun.EndedEarly ? QStringLiteral("%1 (von %2)").arg(s.vocCount).arg(StudyRun.VocCount)
+                                      : QString::number(s.vocCount);
+    s.rightCount = StudyRun.RightCount;
+    s.percent = s.vocCount > 0 ? Study_Percentage(s.rightCount, s.vocCount) : 0;
+    s.grade = Study_GradeText(s.percent);
+    s.dateText = Results_DateText(now);
+}
+
 } // namespace
 
 ReviewSummary Results_RecordTest(const QDateTime &now)
@@ -47,11 +60,7 @@ ReviewSummary Results_RecordTest(const QDateTime &now)
     const QString unit = AppState.study.UnitPath;
     ReviewSummary s;
     s.caption = captionFor(Study_ResultUnitName(unit));
-    s.vocCount = StudyRun.VocCount;
-    s.rightCount = StudyRun.RightCount;
-    s.percent = Study_Percentage(s.rightCount, s.vocCount);
-    s.grade = Study_GradeText(s.percent);
-    s.dateText = Results_DateText(now);
+    fillCounts(s, now);
 
     // A file of unknown entries has its own history under its ".wd1" path.
     TendencyLog &log = AppState.tendencies;
@@ -60,6 +69,18 @@ ReviewSummary Results_RecordTest(const QDateTime &now)
     Tends_Save();
 
     FileWDU_ChangePropLastTest(unitFullPath(unit), Unit_DateText(now.date()));
+    return s;
+}
+
+ReviewSummary Results_PracticeSummary(const QDateTime &now)
+{
+    const QString unit = AppState.study.UnitPath;
+    ReviewSummary s;
+    s.caption = QStringLiteral("Übung (") + Study_ResultUnitName(unit) + QLatin1Char(')');
+    fillCounts(s, now);
+    const int index = Tends_GetIndex(unit);
+    if (index >= 0)
+        s.chart = Results_TrendChart(AppState.tendencies[size_t(index)].Results);
     return s;
 }
 
@@ -87,6 +108,8 @@ void Files_SaveUnknownVocs(const QDate &today)
 {
     // Only a unit has a file of unknown entries; a run over such a file keeps it.
     if (!AppState.study.UnitPath.endsWith(QLatin1String(".wdu")))
+        return;
+    if (StudyRun.EndedEarly || StudyRun.Practising)
         return;
     const QString relativeFile = Path_CompanionForm(AppState.study.UnitPath);
     const QString file = unitFullPath(relativeFile);

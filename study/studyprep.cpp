@@ -230,6 +230,7 @@ void Study_ConvertVocs(const StudyStatusSink &status)
 void Study_RunReset(const StudyStatusSink &status)
 {
     UnknownList.clear();
+    MissedList.clear();
     StudyRun = StudyRunRecord();
     Study_ConvertVocs(status);
     StudyRun.VocCount = int(ArrayVocsFinal.size());

@@ -3,6 +3,7 @@
 std::vector<PreFinalVoc> ArrayVocsPreFinal;
 std::vector<StudyVoc> ArrayVocsFinal;
 std::vector<StudyVoc> UnknownList;
+std::vector<MissedVoc> MissedList;
 StudyRunRecord StudyRun;
 CurrentFormsRecord CurrentForms;
 
@@ -13,6 +14,7 @@ void Study_ResetRecords()
     ArrayVocsPreFinal.clear();
     ArrayVocsFinal.clear();
     UnknownList.clear();
+    MissedList.clear();
     StudyRun = StudyRunRecord();
     CurrentForms = CurrentFormsRecord();
 }

@@ -47,6 +47,19 @@ struct StudyRunRecord {
     int RepeatPos = -1; // position in RepeatList; -1 before the repeat phase
     bool TimeIsUp = false;
     int SecondsLeft = 0;
+    int AnsweredCount = 0; // entries judged outside the repeat phase
+    bool EndedEarly = false; // the test was ended with Escape before its last entry
+    bool StopAfterUnit = false; // Escape ended the test: no further unit follows
+    bool Practising = false; // a practice round over the entries missed in the review
+};
+
+// An entry missed in a test (wrong, incomplete or right only with a hint) as the review
+// lists it: the correct answer and what was typed the first time.
+struct MissedVoc {
+    StudyVoc voc;
+    QString expected;
+    QString typed;
+    bool operator==(const MissedVoc &o) const { return voc == o.voc && expected == o.expected && typed == o.typed; }
 };
 
 // One accepted form of the answer field with its tolerated spellings; an empty
@@ -73,6 +86,7 @@ struct CurrentFormsRecord {
 extern std::vector<PreFinalVoc> ArrayVocsPreFinal; // only while the order is prepared
 extern std::vector<StudyVoc> ArrayVocsFinal; // the run's entries in asking order
 extern std::vector<StudyVoc> UnknownList; // entries not known, each once
+extern std::vector<MissedVoc> MissedList; // entries missed in this run, each once, in asking order
 extern StudyRunRecord StudyRun;
 extern CurrentFormsRecord CurrentForms;
 

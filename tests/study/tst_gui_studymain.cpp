@@ -5,11 +5,13 @@
 #include "studyguifixture.h"
 
 #include "lessonfiles/tendencies.h"
+#include "study/answerdiffwidget.h"
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
 #include "study/gaugebarwidget.h"
 #include "study/trendchartwidget.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -21,6 +23,7 @@
 #include <QRegion>
 #include <QSet>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <QtMath>
 #include <QtTest>
 
@@ -92,8 +95,13 @@ class TestGuiStudyMain : public QObject {
     Q_OBJECT
 private slots:
     void testWithEveryVerdictAndRepeat();
-    void escapeBeforeRepeatRecordsNothing();
+    void escapeBeforeAnyAnswerRecordsNothing();
+    void escapeAsksAndRecordsPartialResult();
     void escapeInRepeatShowsReview();
+    void wrongAnswerComparedLetterByLetter();
+    void comparisonFitsLongAnswers();
+    void reviewListsMissedAndPractisesThem();
+    void learningHidesAnswerUntilAsked();
     void allRightEndsWithoutRepeat();
     void answerBoxTakesAltKeypadCodes();
     void timeOut_data();
@@ -202,7 +210,7 @@ void TestGuiStudyMain::testWithEveryVerdictAndRepeat()
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
-void TestGuiStudyMain::escapeBeforeRepeatRecordsNothing()
+void TestGuiStudyMain::escapeBeforeAnyAnswerRecordsNothing()
 {
     Fx f;
     const QString unit = Fx::writeUnit(QStringLiteral("A"),
@@ -211,12 +219,75 @@ void TestGuiStudyMain::escapeBeforeRepeatRecordsNothing()
     const QByteArray before = readBytes(unit);
     Fx::prepareTest({ unit });
     Window r;
-    r.answer(QStringLiteral("went"));
+    QTest::keyClicks(r.w.TXTTrans, QStringLiteral("went"));
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
     r.key(Qt::Key_Escape);
     QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
     QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu")), -1);
     QCOMPARE(readBytes(unit), before);
     QVERIFY(!QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::escapeAsksAndRecordsPartialResult()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")),
+                                         Fx::voc(QStringLiteral("dog"), QStringLiteral("Hund")) });
+    const QString second
+        = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("cat"), QStringLiteral("Katze")) });
+    // The entries not known from an earlier test: a test that did not ask every entry
+    // leaves them as they are.
+    const QByteArray earlierUnknown = readBytes(second);
+    writeBytes(unitPath(QStringLiteral("A.wd1")), earlierUnknown);
+    Fx::prepareTest({ unit, second });
+    AppState.study.TimeLimit = 30;
+    Window r;
+    r.w.TimerStudy->setInterval(1000);
+    r.answer(QStringLiteral("go"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("sea"));
+
+    // "Nein" (the default) goes on where the run stood; the time limit stood still meanwhile.
+    bool timerRanDuringQuestion = true;
+    f.env.prompter.onMessage = [&](const MsgRequest &) { timerRanDuringQuestion = r.w.TimerStudy->isActive(); };
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::No);
+    r.key(Qt::Key_Escape);
+    QCOMPARE(f.env.prompter.messages.last().text, QStringLiteral("Abfrage beenden?"));
+    QCOMPARE(f.env.prompter.messages.last().buttons, MsgButtons::YesNo);
+    QCOMPARE(f.env.prompter.messages.last().defaultButton, MsgDefault::Negative);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Verdict);
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("Hund"));
+    QVERIFY(r.w.TimerStudy->isActive());
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::No);
+    r.key(Qt::Key_Escape);
+    QVERIFY(!timerRanDuringQuestion);
+    QVERIFY(r.w.TimerStudy->isActive());
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+
+    // "Ja": the review counts the two entries judged; the entry on the screen is not one.
+    f.env.prompter.onMessage = nullptr;
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
+    ReviewSeen seen;
+    closeReviewWhenShown(&r.w, &seen);
+    r.key(Qt::Key_Escape);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.count, QStringLiteral("2 (von 3)"));
+    QCOMPARE(seen.right, QStringLiteral("1"));
+    QCOMPARE(seen.percent, QStringLiteral("50%"));
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    const int index = Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu"));
+    QVERIFY(index >= 0);
+    QCOMPARE(AppState.tendencies[size_t(index)].Results.front().Score, 50);
+    // The log keeps its line format.
+    const QByteArray logBytes = readBytes(Tends_FilePath());
+    QVERIFY2(logBytes.contains("[Unit:Anna\\Englisch\\A.wdu]\r\n#50,"), logBytes.constData());
+    QCOMPARE(readBytes(unitPath(QStringLiteral("A.wd1"))), earlierUnknown);
+    // The test ended: its second unit is not asked.
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/B.wdu")), -1);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -226,7 +297,9 @@ void TestGuiStudyMain::escapeInRepeatShowsReview()
     const QString unit = Fx::writeUnit(QStringLiteral("A"),
                                        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
                                          Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")) });
-    Fx::prepareTest({ unit });
+    const QString second
+        = Fx::writeUnit(QStringLiteral("B"), { Fx::voc(QStringLiteral("cat"), QStringLiteral("Katze")) });
+    Fx::prepareTest({ unit, second });
     Window r;
     r.answer(QStringLiteral("x"));
     r.key(Qt::Key_Return);
@@ -235,10 +308,208 @@ void TestGuiStudyMain::escapeInRepeatShowsReview()
     QVERIFY(StudyRun.IsRepeating);
     ReviewSeen seen;
     closeReviewWhenShown(&r.w, &seen);
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
     r.key(Qt::Key_Escape);
     QVERIFY(seen.seen);
+    // Every entry was judged: the whole result, and the entries not known are saved.
+    QCOMPARE(seen.count, QStringLiteral("2"));
     QCOMPARE(seen.percent, QStringLiteral("50%"));
     QVERIFY(QFile::exists(unitPath(QStringLiteral("A.wd1"))));
+    // The test ends there: its second unit is not asked.
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    QCOMPARE(Tends_GetIndex(QStringLiteral("Anna/Englisch/B.wdu")), -1);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::wrongAnswerComparedLetterByLetter()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"),
+                                       { Fx::voc(QStringLiteral("house, home"), QStringLiteral("Haus")),
+                                         Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("brave, bold"), QStringLiteral("tapfer")) });
+    Fx::prepareTest({ unit });
+    AppState.study.RequiredMode = 1;
+    AppState.study.RepeatUnknown = false;
+    Window r;
+    r.answer(QStringLiteral("huose"));
+    QCOMPARE(r.status(), QStringLiteral("Die Antwort ist falsch!\nWeiter mit <Enter>"));
+    // The answer box keeps its text; the comparison takes its place on the card.
+    QCOMPARE(r.w.TXTTrans->text(), QStringLiteral("huose"));
+    QVERIFY(!r.w.TXTTrans->isVisible());
+    QVERIFY(r.w.picAnswerDiff->isVisible());
+    QCOMPARE(r.w.picAnswerDiff->accessibleName(),
+             QStringLiteral("Ihre Antwort: huose. Richtig wäre: house. Fehlerart: Buchstabendreher."));
+
+    // Painted: black letters, the wrong "u" in red, the missing one in green.
+    const QImage image = r.w.picAnswerDiff->grab().toImage();
+    const QRect all = image.rect().adjusted(0, 0, -1, -1);
+    const auto near = [](const QColor &c, const QColor &want) {
+        return qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40
+            && qAbs(c.blue() - want.blue()) < 40;
+    };
+    QVERIFY(anyPixel(image, all, [&](const QColor &c) { return near(c, AnswerDiffWidget::wrongColor()); }));
+    QVERIFY(anyPixel(image, all, [&](const QColor &c) { return near(c, AnswerDiffWidget::missingColor()); }));
+    QVERIFY(anyPixel(image, all, [&](const QColor &c) { return near(c, QColor(Qt::black)); }));
+    QCOMPARE(StudyRun.RightCount, 0);
+
+    // The next entry has its answer box back; nothing typed has nothing to compare.
+    r.key(Qt::Key_Return);
+    QVERIFY(r.w.TXTTrans->isVisible());
+    QVERIFY(!r.w.picAnswerDiff->isVisible());
+    r.answer(QString());
+    QVERIFY(r.w.TXTTrans->isVisible());
+    QVERIFY(!r.w.picAnswerDiff->isVisible());
+    r.key(Qt::Key_Return);
+    // Something missing is not a wrong answer: no comparison.
+    AppState.study.RequiredMode = 0;
+    r.answer(QStringLiteral("brave"));
+    QCOMPARE(r.status(), QStringLiteral("Da fehlt noch etwas!\nWeiter mit <Enter>"));
+    QVERIFY(!r.w.picAnswerDiff->isVisible());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::comparisonFitsLongAnswers()
+{
+    const std::vector<AnswerForm> forms = Study_BuildAnswerForms(
+        u"to look forward with great pleasure to something happening soon, to anticipate", true, true);
+    const CheckResult checked
+        = Study_CheckAnswer(forms, u"to look forwart with grate pleasure to somthing hapening soon", 1);
+    AnswerDiffWidget w;
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(14.25);
+    w.setFont(f);
+    w.resize(449, 70);
+    w.setComparison(AnswerDiff_Compare(checked, forms));
+    const QImage image = w.grab().toImage();
+    // The answer font shrinks until both lines fit: the right edge stays empty.
+    const QRect rightEdge(image.width() - 3, 0, 3, image.height());
+    QVERIFY(!anyPixel(image, rightEdge, [](const QColor &c) { return c != QColor(Qt::white); }));
+    QVERIFY(anyPixel(image, image.rect().adjusted(0, 0, -1, -1),
+                     [](const QColor &c) { return c.red() > 150 && c.green() < 80; }));
+    // Screen readers get the comparison as one static text.
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&w);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::StaticText);
+    QCOMPARE(a->text(QAccessible::Name),
+             QStringLiteral("Ihre Antwort: to look forwart with grate pleasure to somthing hapening soon. "
+                            "Richtig wäre: to look forward with great pleasure to something happening soon."));
+}
+
+void TestGuiStudyMain::reviewListsMissedAndPractisesThem()
+{
+    Fx f;
+    const QString unit = Fx::writeUnit(QStringLiteral("A"),
+                                       { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen")),
+                                         Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")),
+                                         Fx::voc(QStringLiteral("dog"), QStringLiteral("Hund")),
+                                         Fx::voc(QStringLiteral("cat"), QStringLiteral("Katze")) });
+    Fx::prepareTest({ unit });
+    AppState.study.RepeatUnknown = false;
+    Window r;
+    r.answer(QStringLiteral("go"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("sea"));
+    r.key(Qt::Key_Return);
+    QTest::keyClick(r.w.TXTTrans, Qt::Key_F1);
+    r.answer(QStringLiteral("dog"));
+    r.key(Qt::Key_Return);
+    r.answer(QString());
+
+    QList<QStringList> rows;
+    bool practiseOffered = false;
+    whenModal<frmResult>(&r.w, [&](frmResult *review) {
+        for (int i = 0; i < review->lstMissed->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = review->lstMissed->topLevelItem(i);
+            rows.append({ item->text(0), item->text(1), item->text(2) });
+        }
+        practiseOffered = review->cmdPractise->isVisible();
+        review->cmdPractise->click();
+    });
+    r.key(Qt::Key_Return);
+    QCOMPARE(rows,
+             QList<QStringList>({ { "sehen", "see", "sea" },
+                                  { "Hund", "dog", "dog (mit Hinweis)" },
+                                  { "Katze", "cat", "(keine Eingabe)" } }));
+    QVERIFY(practiseOffered);
+    // The test's own result and entries not known were recorded before the practice.
+    const int index = Tends_GetIndex(QStringLiteral("Anna/Englisch/A.wdu"));
+    QVERIFY(index >= 0);
+    const QByteArray unknown = readBytes(unitPath(QStringLiteral("A.wd1")));
+    QVERIFY(unknown.contains("<;>M<;>see<;>sehen<;>"));
+
+    // The practice round asks the missed entries in their order, in the same window.
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Asking);
+    QVERIFY(r.w.lblUnitFileName->text().endsWith(QStringLiteral("[Übung]")));
+    QCOMPARE(r.w.lblGaugeBar[0]->text(), QStringLiteral("Fortschritt (0 von 3)"));
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("sehen"));
+    r.answer(QStringLiteral("see"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("dog"));
+    r.key(Qt::Key_Return);
+    r.answer(QStringLiteral("cat"));
+    ReviewSeen seen;
+    bool listShown = true;
+    whenModal<frmResult>(&r.w, [&](frmResult *review) {
+        listShown = review->fraMissed->isVisible();
+        seen.caption = review->Frame[0]->title();
+        seen.percent = review->lblTendenz->text();
+        seen.seen = true;
+        review->cmdAction->click();
+    });
+    r.key(Qt::Key_Return);
+    QVERIFY(seen.seen);
+    QCOMPARE(seen.caption, QStringLiteral("Übung (Anna/Englisch/A)"));
+    QCOMPARE(seen.percent, QStringLiteral("100%"));
+    QVERIFY(!listShown);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+    // The practice recorded nothing: one result, the same file of entries not known.
+    QCOMPARE(int(AppState.tendencies[size_t(index)].Results.size()), 1);
+    QCOMPARE(readBytes(unitPath(QStringLiteral("A.wd1"))), unknown);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyMain::learningHidesAnswerUntilAsked()
+{
+    Fx f;
+    const QString unit
+        = Fx::writeUnit(QStringLiteral("L"),
+                        { Fx::voc(QStringLiteral("go"), QStringLiteral("gehen"), QString(), QStringLiteral("Achtung")),
+                          Fx::voc(QStringLiteral("see"), QStringLiteral("sehen")),
+                          Fx::voc(QStringLiteral("dog"), QStringLiteral("Hund")) });
+    Fx::prepareLearning(unit);
+    Users[1].hideLearnAnswer = 1;
+    Window r;
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("go"));
+    QVERIFY(r.w.answerHidden());
+    QVERIFY(r.w.LBLCard[1]->text().isEmpty());
+    QVERIFY(!r.w.TXTComment->isVisible());
+    QVERIFY(r.w.cmdShowAnswer->isVisible());
+    QCOMPARE(r.w.cmdShowAnswer->text(), QStringLiteral("Lösung zeigen"));
+    // Enter first reveals, then moves on.
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.LBLCard[1]->text(), QStringLiteral("gehen"));
+    QVERIFY(r.w.TXTComment->isVisible());
+    QVERIFY(!r.w.cmdShowAnswer->isVisible());
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("see"));
+    QVERIFY(r.w.LBLCard[1]->text().isEmpty());
+    // The space bar, the button and a click on the card reveal as well.
+    r.key(Qt::Key_Space);
+    QCOMPARE(r.w.LBLCard[1]->text(), QStringLiteral("sehen"));
+    r.key(Qt::Key_Return);
+    QTest::mouseClick(r.w.picCard, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(r.w.LBLCard[1]->text(), QStringLiteral("Hund"));
+    r.key(Qt::Key_Return);
+    QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
+
+    // Without the choice the answer shows at once.
+    Users[1].hideLearnAnswer = 0;
+    Fx::prepareLearning(unit);
+    Window plain;
+    QVERIFY(!plain.w.answerHidden());
+    QCOMPARE(plain.w.LBLCard[1]->text(), QStringLiteral("gehen"));
+    QVERIFY(!plain.w.cmdShowAnswer->isVisible());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -565,6 +836,7 @@ void TestGuiStudyMain::secondUnitRunsInSameWindow()
     QCOMPARE(second.caption, QStringLiteral("Lernerfolg (Anna/Englisch/B)"));
     // The same unit twice in the list is tested twice.
     QCOMPARE(r.w.LBLCard[0]->text(), QStringLiteral("gehen"));
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
     r.key(Qt::Key_Escape);
     QCOMPARE(r.w.state(), frmStudyMain::RunState::Closed);
     WENDREL_VERIFY_CLEAN(f.env);

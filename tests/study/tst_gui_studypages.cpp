@@ -4,6 +4,8 @@
 #include "../common/guitestsupport.h"
 #include "studyguifixture.h"
 
+#include "base/settings.h"
+
 #include "lessonmanager/lessonmanager.h"
 #include "optionsets/frmoptionhandler.h"
 #include "study/frmresult.h"
@@ -85,6 +87,7 @@ private slots:
     void damagedSetGivesStandard();
     void manageDeletesAndKeepsSelection();
     void kindsStayApart();
+    void hideAnswerIsTheUsersChoice();
 };
 
 void TestGuiStudyPages::testPageDependencies()
@@ -185,7 +188,7 @@ void TestGuiStudyPages::settingsFromTheTestPage()
 void TestGuiStudyPages::startRunsAndFreesMainWindow_data()
 {
     QTest::addColumn<int>("end");
-    QTest::addRow("Escape") << 0;
+    QTest::addRow("Escape, the end confirmed") << 0;
     QTest::addRow("closed by the window manager") << 1;
     QTest::addRow("answered, review closed") << 2;
 }
@@ -219,6 +222,8 @@ void TestGuiStudyPages::startRunsAndFreesMainWindow()
             QTest::keyClick(w, Qt::Key_Return);
         }
     });
+    if (end == 0)
+        f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::Yes);
     f.page->runCommand(6);
     QVERIFY(mainWasDisabled);
     QCOMPARE(disabledDuringReview, end == 2);
@@ -421,6 +426,34 @@ void TestGuiStudyPages::kindsStayApart()
              QByteArray("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\","
                         "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n"));
     QCOMPARE(f.listItems(), QStringList({ "<Benutzerdefiniert>", "<Standard>", "lernen" }));
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+void TestGuiStudyPages::hideAnswerIsTheUsersChoice()
+{
+    PageFixture<LearningPage> f(2);
+    QVERIFY(!f.page->chkHideAnswer->isChecked());
+    f.page->chkHideAnswer->click();
+    QCOMPARE(CurrentUser().hideLearnAnswer, 1);
+    // Not an option of the run: the list keeps its set, and a saved set is the same line.
+    QCOMPARE(f.list()->currentText(), QStringLiteral("<Standard>"));
+    saveAs(&f.main, QStringLiteral("lernen"));
+    f.page->runCommand(12);
+    QCOMPARE(readBytes(optionsDir() + QStringLiteral("lernen.wdo2")),
+             QByteArray("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,0,20,\"#Empty#\","
+                        "\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",\"#Empty#\",1\r\n"));
+
+    // Kept with the account across a start, and shown when the page is entered again.
+    QVERIFY(Settings_Save());
+    Users[1].hideLearnAnswer = 0;
+    Settings_Load();
+    QCOMPARE(Users[1].hideLearnAnswer, 1);
+    {
+        const QSignalBlocker quiet(f.page->chkHideAnswer);
+        f.page->chkHideAnswer->setChecked(false);
+    }
+    f.page->enter();
+    QVERIFY(f.page->chkHideAnswer->isChecked());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

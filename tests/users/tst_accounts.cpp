@@ -216,8 +216,8 @@ void TestAccounts::deleteMiddleAccountMovesLaterOnesDown()
     QCOMPARE(s.value(QStringLiteral("Users/Count")).toString(), QStringLiteral("2"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Name")).toString(), QStringLiteral("C"));
     QCOMPARE(s.value(QStringLiteral("Users/User#2.Fonts3.Size")).toString(), QStringLiteral("14"));
-    for (const char *field :
-         { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive", "ButtonHelpActive" })
+    for (const char *field : { "Name", "Password", "SavePassword", "AssistantActive", "HelpTextsActive",
+                               "ButtonHelpActive", "HideLearnAnswer" })
         QVERIFY2(!s.contains(QStringLiteral("Users/User#3.") + QLatin1String(field)), field);
     // The font keys of the old highest number stay and are ignored.
     QCOMPARE(s.value(QStringLiteral("Users/User#3.Fonts3.Size")).toString(), QStringLiteral("14"));
