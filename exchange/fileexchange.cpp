@@ -11,6 +11,8 @@
 #include "base/status.h"
 #include "base/textfile.h"
 #include "exchange/csvfile.h"
+
+#include <QHash>
 #include "exchange/exchangehost.h"
 #include "exchange/kvtmlfile.h"
 #include "lessonfiles/filefailure.h"
@@ -379,4 +381,30 @@ ExportOutcome Export_Run(const QString &folder, const QString &typedName, Exchan
     if (host)
         host->Exchange_ShowFileName();
     return outcome;
+}
+
+// ---- The folder used last -------------------------------------------------------------------
+
+namespace {
+QHash<QString, QString> &lastFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+} // namespace
+
+QString Exchange_LastFolder(const QString &user)
+{
+    return lastFolders().value(user);
+}
+
+void Exchange_RememberFolder(const QString &user, const QString &folder)
+{
+    if (!user.isEmpty() && !folder.isEmpty())
+        lastFolders().insert(user, folder);
+}
+
+void Exchange_ResetRecords()
+{
+    lastFolders().clear();
 }
