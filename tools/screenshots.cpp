@@ -260,6 +260,7 @@ int main(int argc, char *argv[])
         p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
         p.setColor(QPalette::Highlight, QColor(42, 130, 218));
         p.setColor(QPalette::HighlightedText, Qt::white);
+        p.setColor(QPalette::Link, QColor(110, 170, 255));
         p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
         p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
         p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));

@@ -84,7 +84,13 @@ void frmNewPassword::GUI_Initialize()
         cmdButton[1]->move(128, 72);
         setFixedSize(214, 127);
     }
+    // Widened for its title: the buttons stay at the right edge, the texts use the room.
     Gui_FitTitle(this);
+    const int extra = width() - 214;
+    cmdButton[0]->move(40 + extra, cmdButton[0]->y());
+    cmdButton[1]->move(128 + extra, cmdButton[1]->y());
+    for (QLabel *l : { lblCurrent, Label[0], Label[1] })
+        l->resize(205 + extra, l->height());
     centreOnScreen(this);
     (m_mode == Confirm ? txtPassword[0] : txtCurrent)->setFocus();
 }
