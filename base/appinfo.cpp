@@ -1,10 +1,10 @@
 #include "base/appinfo.h"
 
-#include "base/records.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/instancechannel.h"
 #include "base/prompter.h"
+#include "base/records.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -59,8 +59,7 @@ MsgResult GuiPrompter::message(const MsgRequest &request)
     // gets a picture drawn for its screen instead, at the size Qt's icons had.
     if (request.icon != MsgIcon::None)
         box.setIconPixmap(Gui_MessageIcon(request.icon, kMessageIconSize, box.devicePixelRatioF()));
-    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr, *save = nullptr,
-                *discard = nullptr;
+    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr, *save = nullptr, *discard = nullptr;
     switch (request.buttons) {
     case MsgButtons::OK:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);

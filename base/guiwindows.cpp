@@ -111,7 +111,8 @@ int Gui_TitleWidth(const QString &title)
     titleFont.setBold(true);
     QFont appFont = QApplication::font();
     appFont.setBold(true);
-    const int text = qMax(QFontMetrics(titleFont).horizontalAdvance(title), QFontMetrics(appFont).horizontalAdvance(title));
+    const int text
+        = qMax(QFontMetrics(titleFont).horizontalAdvance(title), QFontMetrics(appFont).horizontalAdvance(title));
     return text + kTitleBarExtras;
 }
 

@@ -10,13 +10,13 @@
 #include "lessonfiles/unitfile.h"
 
 #include <QGroupBox>
-#include <QTreeWidgetItemIterator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <map>
 
 namespace {

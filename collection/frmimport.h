@@ -11,8 +11,8 @@
 #include "base/guiwindows.h"
 
 #include <QDialog>
-#include <QStringList>
 #include <QIcon>
+#include <QStringList>
 #include <array>
 #include <memory>
 

@@ -190,8 +190,8 @@ void VocGrid::fitRowHeight()
 {
     // 18 pixels and a 20-pixel header row at the grid's own small font; taller when a
     // cell's font, or the headers' font (the desktop's), needs more.
-    const int text = std::max({ fontMetrics().height(), m_model->tallestCellFont(),
-                                verticalHeader()->fontMetrics().height() });
+    const int text
+        = std::max({ fontMetrics().height(), m_model->tallestCellFont(), verticalHeader()->fontMetrics().height() });
     const int rowHeight = std::max(18, text + 3);
     if (verticalHeader()->defaultSectionSize() != rowHeight)
         verticalHeader()->setDefaultSectionSize(rowHeight);

@@ -11,8 +11,6 @@
 #include "base/status.h"
 #include "base/textfile.h"
 #include "exchange/csvfile.h"
-
-#include <QHash>
 #include "exchange/exchangehost.h"
 #include "exchange/kvtmlfile.h"
 #include "lessonfiles/filefailure.h"
@@ -23,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 #include <algorithm>
 

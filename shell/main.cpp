@@ -4,14 +4,14 @@
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/frmerror.h"
-#include "shell/frmintro.h"
-#include "shell/frmupdate.h"
 #include "base/guiprompter.h"
 #include "base/guitranslations.h"
 #include "base/guiwindows.h"
 #include "base/instancechannel.h"
 #include "base/prompter.h"
 #include "lessonfiles/tempfiles.h"
+#include "shell/frmintro.h"
+#include "shell/frmupdate.h"
 
 #include <QApplication>
 #include <QFontDatabase>

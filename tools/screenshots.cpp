@@ -33,16 +33,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
-#include <QPalette>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextStream>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 

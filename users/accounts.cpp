@@ -88,8 +88,8 @@ PasswordChange Password_CheckChange(const QString &newPassword, const QString &c
     return PasswordChange::Ok;
 }
 
-PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword,
-                                    const QString &newPassword, const QString &confirmation)
+PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword, const QString &newPassword,
+                                    const QString &confirmation)
 {
     if (currentPassword.isEmpty() || !Password_Verify(user.password, currentPassword))
         return PasswordChange::WrongCurrent;

@@ -57,8 +57,8 @@ enum class PasswordChange { Ok, TooShort, Mismatch, WrongCurrent };
 PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation);
 // The same, after the account's current password: someone at a computer left logged in
 // must not take the account over by giving it a password of their own.
-PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword,
-                                    const QString &newPassword, const QString &confirmation);
+PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword, const QString &newPassword,
+                                    const QString &confirmation);
 
 // Removes account k (1..Count): the later accounts move down one number with all their
 // fields and fonts, and Users shrinks by one. Returns false for a k outside 1..Count.

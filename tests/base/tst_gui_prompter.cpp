@@ -50,9 +50,9 @@ void TestGuiPrompter::boxes_data()
     QTest::addRow("unsaved changes, discarded")
         << MsgIcon::Exclamation << MsgButtons::SaveDiscardCancel
         << QStringList { "&Speichern", "&Verwerfen", "Abbrechen" } << "&Verwerfen" << MsgResult::Discard;
-    QTest::addRow("unsaved changes, saved") << MsgIcon::Question << MsgButtons::SaveDiscardCancel
-                                            << QStringList { "&Speichern", "&Verwerfen", "Abbrechen" }
-                                            << "&Speichern" << MsgResult::Save;
+    QTest::addRow("unsaved changes, saved")
+        << MsgIcon::Question << MsgButtons::SaveDiscardCancel << QStringList { "&Speichern", "&Verwerfen", "Abbrechen" }
+        << "&Speichern" << MsgResult::Save;
     QTest::addRow("no icon") << MsgIcon::None << MsgButtons::OK << QStringList { "OK" } << "OK" << MsgResult::OK;
 }
 
@@ -110,10 +110,10 @@ void TestGuiPrompter::enterPressesDefault_data()
     QTest::addRow("ok/cancel destroys") << MsgButtons::OKCancel << MsgDefault::Negative << MsgResult::Cancel;
     QTest::addRow("ok alone") << MsgButtons::OK << MsgDefault::Negative << MsgResult::OK;
     // Unsaved changes: Enter saves or cancels, never discards.
-    QTest::addRow("unsaved changes, save") << MsgButtons::SaveDiscardCancel << MsgDefault::Affirmative
-                                           << MsgResult::Save;
-    QTest::addRow("unsaved changes, cancel") << MsgButtons::SaveDiscardCancel << MsgDefault::Negative
-                                             << MsgResult::Cancel;
+    QTest::addRow("unsaved changes, save")
+        << MsgButtons::SaveDiscardCancel << MsgDefault::Affirmative << MsgResult::Save;
+    QTest::addRow("unsaved changes, cancel")
+        << MsgButtons::SaveDiscardCancel << MsgDefault::Negative << MsgResult::Cancel;
 }
 
 void TestGuiPrompter::enterPressesDefault()

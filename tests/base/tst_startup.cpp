@@ -1,14 +1,14 @@
 // Start-up rules: the version text, the format check and the small file tests.
 
-#include "shell/programrecords.h"
 #include "base/appinfo.h"
 #include "base/fileutil.h"
 #include "base/instancechannel.h"
 #include "base/records.h"
+#include "base/textfile.h"
 #include "lessonfiles/unitfile.h"
+#include "shell/programrecords.h"
 #include "study/studyrun.h"
 #include "testsupport.h"
-#include "base/textfile.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -209,7 +209,8 @@ void TstStartup::secondStartBringsTheFirstToFront()
     QVERIFY(Instance_ChannelName(env.dataDir()) != Instance_ChannelName(env.root() + QStringLiteral("/anders/")));
     QVERIFY(!Instance_AskToShow(env.root() + QStringLiteral("/anders/"), 500));
 
-    QMetaObject::invokeMethod(channel, [channel] { delete channel; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        channel, [channel] { delete channel; }, Qt::BlockingQueuedConnection);
     running.quit();
     running.wait();
     // Nobody listens any more: the second start is told that one runs.

@@ -260,8 +260,7 @@ void TestGuiImport::importSeveralIntoUserFolder()
     QVERIFY(writeBytes(ImportFixture::userDir() + QStringLiteral("/e_irregular verbs.wdu"), "Anna's notes"));
     clickNode(o.w.TreeView, QStringLiteral("General words #1"));
     const auto ctrlClick = [&o](const QString &caption) {
-        const QList<QTreeWidgetItem *> found
-            = o.w.TreeView->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        const QList<QTreeWidgetItem *> found = o.w.TreeView->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY2(!found.isEmpty(), qPrintable(caption));
         o.w.TreeView->scrollToItem(found.first());
         QTest::mouseClick(o.w.TreeView->viewport(), Qt::LeftButton, Qt::ControlModifier,
@@ -291,7 +290,8 @@ void TestGuiImport::importSeveralIntoUserFolder()
                  + written.join(QLatin1Char('\n')));
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Information);
     QCOMPARE(ImportFixture::userFiles().size(), 3);
-    QCOMPARE(readBytes(ImportFixture::userDir() + QStringLiteral("/e_irregular verbs.wdu")), QByteArray("Anna's notes"));
+    QCOMPARE(readBytes(ImportFixture::userDir() + QStringLiteral("/e_irregular verbs.wdu")),
+             QByteArray("Anna's notes"));
     QVERIFY(o.w.isVisible());
     WENDREL_VERIFY_CLEAN(f.env);
 }

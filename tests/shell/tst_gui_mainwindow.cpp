@@ -345,7 +345,8 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     f.main.Mode_Switch(1);
     f.main.editorPage()->picEditorGUI->show();
     AppState.editor.changed = true;
-    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."), MsgResult::Cancel);
+    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."),
+                                 MsgResult::Cancel);
     f.main.Mode_Switch(3);
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Schließen bestätigen"));
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
@@ -357,7 +358,8 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     QVERIFY(f.main.imgButton[3]->isEnabled());
     QCOMPARE(f.main.imgButton[3]->pictureIndex(), 6);
 
-    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."), MsgResult::Discard);
+    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."),
+                                 MsgResult::Discard);
     f.main.Mode_Switch(3);
     QCOMPARE(AppState.mode, 3);
     QVERIFY(f.main.editorPage()->picEditorGUI->isHidden());

@@ -90,9 +90,8 @@ void TestGuiWindowSizes::describedSizeIsInnerSize()
         w->show();
         const QString name = QLatin1String(window.name);
         const int width = qMax(window.described.width(), Gui_TitleWidth(w->windowTitle()));
-        const bool sizeRight = window.growsWithText
-            ? w->width() >= width && w->height() >= window.described.height()
-            : w->size() == QSize(width, window.described.height());
+        const bool sizeRight = window.growsWithText ? w->width() >= width && w->height() >= window.described.height()
+                                                    : w->size() == QSize(width, window.described.height());
         if (!sizeRight || w->minimumSize() != w->maximumSize())
             faults << QStringLiteral("%1: %2 x %3").arg(name).arg(w->width()).arg(w->height());
         for (QWidget *control : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
