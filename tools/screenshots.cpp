@@ -410,6 +410,9 @@ int main(int argc, char *argv[])
             { MsgIcon::Exclamation, MsgButtons::OK, "msg_warning", "Eine Version von Wendrel läuft bereits." },
             { MsgIcon::Question, MsgButtons::YesNo, "msg_question", "Möchten Sie die Lektion speichern?" },
             { MsgIcon::Information, MsgButtons::OKCancel, "msg_information", "Sie können in Wendrel fortfahren." },
+            { MsgIcon::Exclamation, MsgButtons::SaveDiscardCancel, "msg_unsaved",
+              "Beim Schließen des Editors gehen alle nicht gespeicherten Daten verloren.\n"
+              "Sollen die Änderungen vorher gespeichert werden?" },
         };
         for (const auto &b : boxes) {
             QTimer poll;
@@ -427,6 +430,19 @@ int main(int argc, char *argv[])
             poll.start(20);
             MsgBox(QString::fromUtf8(b.text), b.buttons, b.icon);
         }
+        // The input box, as the lesson manager asks for a new folder's name.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                poll.stop();
+                QCoreApplication::processEvents();
+                box->grab().save(out + QStringLiteral("/input_box.png"));
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+            }
+        });
+        poll.start(20);
+        InputBox(QStringLiteral("Verzeichnisname: "), QStringLiteral("Verzeichnis erstellen"), QStringLiteral("Neuer Ordner"));
         Prompter_Install(&prompter);
     }
     studyScreens(&main, out);
