@@ -442,7 +442,8 @@ int main(int argc, char *argv[])
             }
         });
         poll.start(20);
-        InputBox(QStringLiteral("Verzeichnisname: "), QStringLiteral("Verzeichnis erstellen"), QStringLiteral("Neuer Ordner"));
+        InputBox(QStringLiteral("Verzeichnisname: "), QStringLiteral("Verzeichnis erstellen"),
+                 QStringLiteral("Neuer Ordner"));
         Prompter_Install(&prompter);
     }
     studyScreens(&main, out);
