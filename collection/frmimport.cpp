@@ -68,6 +68,7 @@ frmImport::frmImport(QWidget *parent, CollectionHost *host)
     TreeView->setColumnCount(1);
     // Several lessons can go into the user's folder at once (Ctrl or Shift with a click).
     TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TreeView->setToolTip(QStringLiteral("Mehrere Lektionen wählen Sie mit gedrückter Strg- oder Umschalttaste."));
     TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView->setIndentation(16);
     // A click, or a move with the keys, chooses a node.
