@@ -16,7 +16,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 // The dialogue text box. Copying leaves out the invisible characters that keep the
@@ -99,7 +103,40 @@ frmAssist::frmAssist(QWidget *mainWindow, AssistantHost *host)
     cmbTopics->setGeometry(16, 172, 165, 22);
     connect(cmbTopics, &QComboBox::activated, this, &frmAssist::cmbTopics_Click);
 
+    fitToTexts();
     Gui_RegisterFloating(this);
+}
+
+void frmAssist::fitToTexts()
+{
+    // The pages: the start page and every page of each topic.
+    std::vector<std::pair<int, int>> pages { { 0, 0 } };
+    for (int topic = 1; topic <= int(Assistant_TopicTitles().size()); ++topic) {
+        for (int page = 0; page <= Assistant_LastPage(topic); ++page)
+            pages.emplace_back(topic, page);
+    }
+    int width = 193;
+    for (const auto &[topic, page] : pages)
+        width = qMax(width, Gui_TitleWidth(Assistant_View(topic, page).caption));
+    const int extraWidth = width - 193;
+    txtDialog->resize(txtDialog->width() + extraWidth, txtDialog->height());
+    cmbTopics->resize(cmbTopics->width() + extraWidth, cmbTopics->height());
+    for (QPushButton *b : cmdNavigation)
+        b->move(b->x() + extraWidth, b->y());
+
+    // Laid out as the box lays it out: its width less the scroll bar, its margins.
+    QTextDocument doc;
+    doc.setDefaultFont(txtDialog->font());
+    doc.setDocumentMargin(txtDialog->document()->documentMargin());
+    doc.setTextWidth(txtDialog->width() - txtDialog->verticalScrollBar()->sizeHint().width());
+    m_extraHeight = 0;
+    for (const auto &[topic, page] : pages) {
+        doc.setPlainText(Assistant_ShownText(topic, page));
+        const int needed = int(std::ceil(doc.size().height())) + 2 * txtDialog->frameWidth() + 2;
+        m_extraHeight = qMax(m_extraHeight, needed - Assistant_View(topic, page).textHeight);
+    }
+    cmbTopics->move(cmbTopics->x(), cmbTopics->y() + m_extraHeight);
+    setFixedSize(width, 209 + m_extraHeight);
 }
 
 void frmAssist::Form_Load()
@@ -147,7 +184,7 @@ void frmAssist::Assistant_SetDialogue()
     cmbTopics->setVisible(v.topicsVisible);
     if (v.topicsVisible)
         cmbTopics->setCurrentIndex(-1);
-    txtDialog->resize(txtDialog->width(), v.textHeight);
+    txtDialog->resize(txtDialog->width(), v.textHeight + m_extraHeight);
     txtDialog->setPlainText(Assistant_ShownText(m_topic, m_page));
     setWindowTitle(v.caption);
 }
@@ -175,5 +212,5 @@ void frmAssist::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 3));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(9.5, 65.5, 178, 138), 10, 10);
+    p.drawRoundedRect(QRectF(9.5, 65.5, width() - 15, height() - 71), 10, 10);
 }

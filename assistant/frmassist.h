@@ -46,7 +46,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Widens and heightens the window from its 193 x 209 pixels where the longest caption
+    // or page text needs more at the user's font: no text scrolls, no title is cut.
+    void fitToTexts();
+
     AssistantHost *m_host;
+    int m_extraHeight = 0; // pixels the text box has beyond each page's own height
     int m_topic = 0;
     int m_page = 0;
 };

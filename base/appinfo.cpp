@@ -1,9 +1,10 @@
 #include "base/appinfo.h"
 
-#include "base/records.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
+#include "base/instancechannel.h"
 #include "base/prompter.h"
+#include "base/records.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,6 +84,8 @@ StartLock Startup_TakeLock(QLockFile &lock, const QString &dataDir)
         return StartLock::Taken;
     const int savedErrno = errno;
     if (lock.error() == QLockFile::LockFailedError) {
+        if (Instance_AskToShow(dataDir))
+            return StartLock::OtherInstance;
         MsgBox(QStringLiteral("Eine Version von Wendrel läuft bereits."), MsgButtons::OK, MsgIcon::Exclamation);
         return StartLock::OtherInstance;
     }

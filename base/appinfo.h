@@ -22,7 +22,9 @@ QString AppInfo_DataDir();
 
 enum class StartLock { Taken, OtherInstance, Failed };
 // Takes the lock that keeps one running instance per user, in the data folder. A lock
-// held by a live process means another instance: the user is told so. Any other failure
+// held by a live process means another instance: it is asked to bring its window to the
+// front (base/instancechannel.h), and only when it does not answer is the user told that
+// it runs. Any other failure
 // (a folder that cannot be written, a full disk) is no second instance: it is reported,
 // naming the folder and the cause, and the start goes on without the lock. A lock left
 // by a crashed run names a dead process and is taken over.

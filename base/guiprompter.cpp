@@ -3,11 +3,14 @@
 #include "base/guiwindows.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QIcon>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,7 +59,7 @@ MsgResult GuiPrompter::message(const MsgRequest &request)
     // gets a picture drawn for its screen instead, at the size Qt's icons had.
     if (request.icon != MsgIcon::None)
         box.setIconPixmap(Gui_MessageIcon(request.icon, kMessageIconSize, box.devicePixelRatioF()));
-    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr;
+    QPushButton *ok = nullptr, *cancel = nullptr, *yes = nullptr, *no = nullptr, *save = nullptr, *discard = nullptr;
     switch (request.buttons) {
     case MsgButtons::OK:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -78,8 +81,14 @@ MsgResult GuiPrompter::message(const MsgRequest &request)
         cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
         break;
+    case MsgButtons::SaveDiscardCancel:
+        save = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+        discard = box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+        cancel = box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+        break;
     }
-    QPushButton *affirmative = ok ? ok : yes;
+    QPushButton *affirmative = ok ? ok : (yes ? yes : save);
     QPushButton *negative = no ? no : cancel;
     box.setDefaultButton(request.defaultButton == MsgDefault::Negative && negative ? negative : affirmative);
     Gui_HideFloatingWindows();
@@ -92,22 +101,47 @@ MsgResult GuiPrompter::message(const MsgRequest &request)
         return MsgResult::No;
     if (clicked && clicked == ok)
         return MsgResult::OK;
+    if (clicked && clicked == save)
+        return MsgResult::Save;
+    if (clicked && clicked == discard)
+        return MsgResult::Discard;
     return cancel ? MsgResult::Cancel : (no ? MsgResult::No : MsgResult::OK);
 }
 
 QString GuiPrompter::input(const InputRequest &request)
 {
-    QInputDialog dlg(Gui_DialogParent());
+    // A dialog of its own rather than QInputDialog, which keeps its other input kinds as
+    // hidden controls that showed along its bottom edge. It takes the size its prompt,
+    // its title and a comfortable line need at the user's font.
+    QDialog dlg(Gui_DialogParent(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg.setObjectName(QStringLiteral("InputBox"));
     dlg.setWindowTitle(request.title);
-    dlg.setLabelText(request.prompt);
-    dlg.setTextValue(request.defaultText);
-    dlg.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
-    dlg.setOkButtonText(QStringLiteral("OK"));
-    dlg.setCancelButtonText(QStringLiteral("Abbrechen"));
+    auto *layout = new QVBoxLayout(&dlg);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *prompt = new QLabel(request.prompt, &dlg);
+    prompt->setTextFormat(Qt::PlainText);
+    auto *line = new QLineEdit(request.defaultText, &dlg);
+    line->setObjectName(QStringLiteral("txtInput"));
+    line->setEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+    line->selectAll();
+    prompt->setBuddy(line);
+    auto *buttons = new QDialogButtonBox(&dlg);
+    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(prompt);
+    layout->addWidget(line);
+    layout->addWidget(buttons);
+    const QMargins margins = layout->contentsMargins();
+    const int titleWidth = Gui_TitleWidth(request.title) - margins.left() - margins.right();
+    line->setMinimumWidth(qMax(line->fontMetrics().averageCharWidth() * 40, titleWidth));
+    line->setFocus();
     Gui_HideFloatingWindows();
     const int rc = dlg.exec();
     Gui_ShowFloatingWindows();
-    return rc == QDialog::Accepted ? dlg.textValue() : QString();
+    return rc == QDialog::Accepted ? line->text() : QString();
 }
 
 void GuiPrompter::beep()

@@ -1,6 +1,6 @@
 #pragma once
 // The prompter of the running program: Qt message boxes with German buttons, an input
-// dialog and the system beep. This is the only file that uses QMessageBox/QInputDialog.
+// dialog and the system beep. This is the only file that uses QMessageBox.
 
 #include "base/prompter.h"
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
 #include <vector>
@@ -75,6 +77,50 @@ QFont Gui_ProgramFont()
 void Gui_ApplyProgramFont()
 {
     QApplication::setFont(Gui_ProgramFont());
+}
+
+void Gui_BringToFront()
+{
+    QWidget *main = Gui_MainWindow();
+    if (main && main->isVisible() && main->isMinimized())
+        main->setWindowState((main->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front && main && main->isVisible())
+        front = main;
+    if (!front) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::ToolTip) {
+                front = w;
+                break;
+            }
+        }
+    }
+    if (!front)
+        return;
+    if (front->isMinimized())
+        front->setWindowState((front->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    front->raise();
+    front->activateWindow();
+}
+
+int Gui_TitleWidth(const QString &title)
+{
+    // Icon, the buttons a window manager puts beside the title and the frame's padding.
+    constexpr int kTitleBarExtras = 100;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    QFont appFont = QApplication::font();
+    appFont.setBold(true);
+    const int text
+        = qMax(QFontMetrics(titleFont).horizontalAdvance(title), QFontMetrics(appFont).horizontalAdvance(title));
+    return text + kTitleBarExtras;
+}
+
+void Gui_FitTitle(QWidget *window)
+{
+    const int needed = Gui_TitleWidth(window->windowTitle());
+    if (window->width() < needed)
+        window->setFixedSize(needed, window->height());
 }
 
 namespace {

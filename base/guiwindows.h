@@ -21,6 +21,18 @@ void Gui_ShowFloatingWindows();
 QFont Gui_ProgramFont();
 void Gui_ApplyProgramFont();
 
+// The inner width a window needs for the window manager to show its title whole: the
+// title in the desktop's title font, bold as most window managers draw it, and room for
+// the window's icon and buttons. Fixed-size windows narrower than this grow to it.
+int Gui_TitleWidth(const QString &title);
+// Widens a fixed-size window (never narrows it) so that its title is not cut.
+void Gui_FitTitle(QWidget *window);
+
+// Brings the program to the front for a second start: the main window restored if it was
+// minimised, and the window the user works in (an open dialog, else the main window, else
+// the splash) raised and activated.
+void Gui_BringToFront();
+
 // Modal windows cannot be minimised: with the main window disabled behind them, a
 // minimised dialog would leave the user in front of a program that takes no input.
 void Gui_InstallDialogGuard();

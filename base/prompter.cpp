@@ -13,6 +13,8 @@ public:
         case MsgButtons::YesNo:
         case MsgButtons::YesNoCancel:
             return MsgResult::Yes;
+        case MsgButtons::SaveDiscardCancel:
+            return MsgResult::Save;
         }
         return MsgResult::OK;
     }

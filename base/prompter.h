@@ -6,10 +6,14 @@
 #include <QString>
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
-enum class MsgResult { OK, Cancel, Yes, No };
+// SaveDiscardCancel is the question about unsaved changes: "Speichern", "Verwerfen",
+// "Abbrechen".
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class MsgResult { OK, Cancel, Yes, No, Save, Discard };
 // Which button Enter presses. A question whose "Ja" (or "OK") destroys something
 // (overwrite, discard changes, delete) takes Negative, so that Enter keeps the data.
+// For SaveDiscardCancel, Affirmative is "Speichern" and Negative "Abbrechen": Enter
+// never discards.
 enum class MsgDefault { Affirmative, Negative };
 
 struct MsgRequest {

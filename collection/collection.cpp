@@ -123,7 +123,43 @@ QString Collection_FailureDetails(const QString &key, const QString &target, con
 
 // ---- Into the user's folder ---------------------------------------------------------------
 
+namespace {
+const QString kSavedOne = QStringLiteral("Die Datei wurde erfolgreich in ihrem Benutzerverzeichnis abgespeichert:\n");
+
+// One lesson into the user's folder, with the question before an existing file goes but
+// without the note; `shown` receives the quoted path the note names.
+CollectionImport importOne(const QString &key, const QString &userDir, QString *shown);
+} // namespace
+
 CollectionImport Collection_ImportToUserDir(const QString &key, const QString &userDir)
+{
+    QString shown;
+    const CollectionImport result = importOne(key, userDir, &shown);
+    if (result == CollectionImport::Done)
+        MsgBox(kSavedOne + shown, MsgButtons::OK, MsgIcon::Information);
+    return result;
+}
+
+int Collection_ImportAllToUserDir(const QStringList &keys, const QString &userDir)
+{
+    QStringList written;
+    for (const QString &key : keys) {
+        QString shown;
+        if (importOne(key, userDir, &shown) == CollectionImport::Done)
+            written << shown;
+    }
+    if (written.size() == 1)
+        MsgBox(kSavedOne + written.front(), MsgButtons::OK, MsgIcon::Information);
+    else if (written.size() > 1)
+        MsgBox(QStringLiteral("Die %1 Dateien wurden erfolgreich in Ihrem Benutzerverzeichnis abgespeichert:\n")
+                       .arg(written.size())
+                   + written.join(QLatin1Char('\n')),
+               MsgButtons::OK, MsgIcon::Information);
+    return int(written.size());
+}
+
+namespace {
+CollectionImport importOne(const QString &key, const QString &userDir, QString *shownPath)
 {
     const QString target = userDir + QLatin1Char('/') + FileName_Get(key) + QStringLiteral(".wdu");
     QByteArray bytes;
@@ -132,6 +168,7 @@ CollectionImport Collection_ImportToUserDir(const QString &key, const QString &u
         return CollectionImport::Failed;
     }
     const QString shown = QLatin1Char('"') + Path_GetUserRelative(target) + QLatin1Char('"');
+    *shownPath = shown;
     if (File_Exists(target)) {
         if (MsgBox(QStringLiteral("Die Datei\n") + shown
                        + QStringLiteral("\nist bereits vorhanden. Soll sie überschrieben werden?"),
@@ -146,10 +183,9 @@ CollectionImport Collection_ImportToUserDir(const QString &key, const QString &u
         reportFailure(kModuleUserDir, key, target, File_Failure(target, written.error, true).details());
         return CollectionImport::Failed;
     }
-    MsgBox(QStringLiteral("Die Datei wurde erfolgreich in ihrem Benutzerverzeichnis abgespeichert:\n") + shown,
-           MsgButtons::OK, MsgIcon::Information);
     return CollectionImport::Done;
 }
+} // namespace
 
 // ---- Into the editor ------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -59,6 +60,10 @@ enum class CollectionImport {
 // Saves the lesson as "<FileName_Get(key)>.wdu" in userDir, asking first (critical icon,
 // Yes/No) when that file exists; tells the user where it went.
 CollectionImport Collection_ImportToUserDir(const QString &key, const QString &userDir);
+// Several lessons in one go: each as above, with its own question before an existing file
+// is replaced, and one note at the end that lists every file written (none when nothing
+// was). Returns how many were written.
+int Collection_ImportAllToUserDir(const QStringList &keys, const QString &userDir);
 
 // The temporary copy of a lesson that the editor loads: "wdu_tmp_<key>.wdu" in userDir.
 // A left-over of that name (same bytes) is replaced; a different file of that name is the

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <map>
 
 namespace {
@@ -65,13 +66,16 @@ frmImport::frmImport(QWidget *parent, CollectionHost *host)
     placeTwips(TreeView, 30, 690, 6375, 3135);
     TreeView->setHeaderHidden(true);
     TreeView->setColumnCount(1);
-    TreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several lessons can go into the user's folder at once (Ctrl or Shift with a click).
+    TreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TreeView->setToolTip(QStringLiteral("Mehrere Lektionen wählen Sie mit gedrückter Strg- oder Umschalttaste."));
     TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView->setIndentation(16);
     // A click, or a move with the keys, chooses a node.
     connect(TreeView, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current) { TreeView_NodeClick(current); });
     connect(TreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) { TreeView_NodeClick(node); });
+    connect(TreeView, &QTreeWidget::itemSelectionChanged, this, &frmImport::updateButtons);
 
     lblInfoCaption = label(Frame, QStringLiteral("Lektionsinformationen:"), 120, 3870, 6195, 225);
     txtInfo = new QPlainTextEdit(Frame);
@@ -100,7 +104,8 @@ frmImport::frmImport(QWidget *parent, CollectionHost *host)
         f.setUnderline(true);
         lblInfo[0]->setFont(f);
         QPalette p = lblInfo[0]->palette();
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        // The desktop's link colour: blue on a light window, a light blue on a dark one.
+        p.setColor(QPalette::WindowText, p.color(QPalette::Link));
         lblInfo[0]->setPalette(p);
     }
     lblInfo[0]->setCursor(Qt::PointingHandCursor);
@@ -175,9 +180,25 @@ void frmImport::TreeView_NodeClick(QTreeWidgetItem *node)
     if (!node)
         return;
     File_ShowInfo(node->data(0, kKeyRole).toString());
-    const bool lesson = node->data(0, kPictureRole).toInt() == 2;
-    cmdAction[0]->setEnabled(lesson);
-    cmdAction[1]->setEnabled(lesson);
+    updateButtons();
+}
+
+void frmImport::updateButtons()
+{
+    // The editor takes one lesson; the user's folder any number of them.
+    const qsizetype lessons = selectedLessons().size();
+    cmdAction[0]->setEnabled(lessons == 1);
+    cmdAction[1]->setEnabled(lessons >= 1);
+}
+
+QStringList frmImport::selectedLessons() const
+{
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(TreeView, QTreeWidgetItemIterator::Selected); *it; ++it) {
+        if ((*it)->data(0, kPictureRole).toInt() == 2)
+            keys << (*it)->data(0, kKeyRole).toString();
+    }
+    return keys;
 }
 
 void frmImport::File_ShowInfo(const QString &NodeName)
@@ -211,7 +232,8 @@ QString frmImport::userDir() const
 
 void frmImport::File_ImportToEditor()
 {
-    const QString key = selectedKey();
+    const QStringList lessons = selectedLessons();
+    const QString key = lessons.size() == 1 ? lessons.front() : QString();
     if (key.isEmpty() || !User_IsLoggedIn())
         return;
     const CollectionImport result = Collection_ImportThroughTempFile(key, userDir(), [this](const QString &path) {
@@ -234,10 +256,10 @@ void frmImport::File_ImportToEditor()
 
 void frmImport::File_ImportToUserDir()
 {
-    const QString key = selectedKey();
-    if (key.isEmpty() || !User_IsLoggedIn())
+    const QStringList lessons = selectedLessons();
+    if (lessons.isEmpty() || !User_IsLoggedIn())
         return;
-    Collection_ImportToUserDir(key, userDir());
+    Collection_ImportAllToUserDir(lessons, userDir());
 }
 
 void frmImport::cmdAction_Click(int index)

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
 
     // The selected node's key, empty when none is selected.
     QString selectedKey() const;
+    // The keys of the selected lessons, in the tree's order (categories left out).
+    QStringList selectedLessons() const;
     // Selects the node of that key as a click would.
     void selectNode(const QString &key);
 
@@ -66,6 +69,7 @@ protected:
 
 private:
     void TreeView_NodeClick(QTreeWidgetItem *node);
+    void updateButtons();
     QString userDir() const;
 
     CollectionHost *m_host = nullptr;

@@ -35,12 +35,14 @@ QPointer<EditorPage> g_editor;
 const QColor kLightGrey(224, 224, 224);
 
 // The input line's background: its palette (what the widget reports) and its viewport,
-// which paints it.
+// which paints it. The text is black on it, whatever the desktop's colours: a dark
+// theme's light text would vanish on the light background.
 void setBackground(QPlainTextEdit *w, const QColor &c)
 {
     for (QWidget *target : { static_cast<QWidget *>(w), w->viewport() }) {
         QPalette p = target->palette();
         p.setColor(QPalette::Base, c);
+        p.setColor(QPalette::Text, Qt::black);
         target->setPalette(p);
     }
 }
@@ -261,18 +263,11 @@ bool EditorPage::leave(int)
 {
     if (!isOpen())
         return true;
-    if (AppState.editor.changed) {
-        const MsgResult r = MsgBox(QStringLiteral("Wenn Sie jetzt in eine andere Kategorie wechseln,\n"
-                                                  "wird der Editor mitsamt seinen Daten geschlossen.\n"
-                                                  "Dabei gehen die noch nicht gespeicherten Daten verloren!\n"
-                                                  "\n"
-                                                  "Soll der Editor wirklich geschlossen werden?"),
-                                   MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"),
-                                   MsgDefault::Negative);
-        if (r != MsgResult::Yes) {
-            Editor_StatusOutPut_FileName();
-            return false;
-        }
+    if (!unsavedChangesSettled(QStringLiteral("Wenn Sie jetzt in eine andere Kategorie wechseln,\n"
+                                              "wird der Editor mitsamt seinen Daten geschlossen.\n"),
+                               MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen"))) {
+        Editor_StatusOutPut_FileName();
+        return false;
     }
     Editor_Close(false);
     return true;
@@ -282,11 +277,9 @@ bool EditorPage::runCommand(int index)
 {
     switch (index) {
     case 0:
-        if (isOpen() && AppState.editor.changed
-            && MsgBox(QStringLiteral("Das Erstellen eines neuen, leeren Vokabelsatzes löscht alle nicht gespeicherten "
-                                     "Daten.\nSoll ein neuer Vokabelsatz angelegt werden?"),
-                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Löschen bestätigen"), MsgDefault::Negative)
-                != MsgResult::Yes)
+        if (!unsavedChangesSettled(QStringLiteral("Das Erstellen eines neuen, leeren Vokabelsatzes löscht alle nicht "
+                                                  "gespeicherten Daten."),
+                                   MsgIcon::Question, QStringLiteral("Löschen bestätigen")))
             return false;
         DataBase_New();
         Editor_New();
@@ -348,12 +341,10 @@ void EditorPage::Editor_New()
 
 bool EditorPage::Editor_Close(bool sendMsgBox)
 {
-    if (sendMsgBox && AppState.editor.changed
-        && MsgBox(QStringLiteral("Soll der Editor wirklich geschlossen werden?\n"
-                                 "Dabei gehen alle nicht gespeicherten Daten verloren!"),
-                  MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen..."),
-                  MsgDefault::Negative)
-            != MsgResult::Yes)
+    if (sendMsgBox
+        && !unsavedChangesSettled(QStringLiteral("Beim Schließen des Editors gehen alle nicht gespeicherten Daten "
+                                                 "verloren."),
+                                  MsgIcon::Exclamation, QStringLiteral("Schließen bestätigen...")))
         return false;
     picEditorGUI->hide();
     setButtonsOpen(false);
@@ -479,6 +470,11 @@ void EditorPage::Keys_Insert(QChar c)
 bool EditorPage::Exchange_EditorHasChanges() const
 {
     return isOpen() && AppState.editor.changed;
+}
+
+bool EditorPage::Exchange_SaveEditor()
+{
+    return saveUnit();
 }
 
 void EditorPage::Exchange_CloseEditor()

@@ -27,6 +27,7 @@
 
 #include "base/guicharfilter.h"
 #include "base/guipage.h"
+#include "base/prompter.h"
 #include "editor/editorlists.h"
 #include "exchange/exchangehost.h"
 
@@ -112,6 +113,7 @@ public:
     // before an export, the editor closed before an import.
     void Collection_TakeUnit(std::vector<MainVoc> vocs, const UnitProps &props) override;
     bool Exchange_EditorHasChanges() const override;
+    bool Exchange_SaveEditor() override;
     void Exchange_CloseEditor() override;
     void Exchange_GridsToUnitVocs() override;
     void Exchange_ShowFileName() override;
@@ -140,7 +142,12 @@ private:
     void setButtonsOpen(bool open);
     // "&Speichern...": the unit into its own file or, through the lesson manager, into a
     // new one.
-    void saveUnit();
+    // True when the unit was written.
+    bool saveUnit();
+    // Asks what becomes of unsaved changes before `situation` (a sentence on what is about
+    // to happen): "Speichern" saves and goes on, "Verwerfen" goes on, "Abbrechen" and a
+    // failed save stay. True when the caller may go on.
+    bool unsavedChangesSettled(const QString &situation, MsgIcon icon, const QString &title);
     // "&Laden...": asks before unsaved changes go, then the lesson manager loads a unit.
     void loadUnit();
     // Before saving: true to go on; false when the user went back to the first of the

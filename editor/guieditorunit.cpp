@@ -177,12 +177,12 @@ void EditorPage::Exchange_GridsToUnitVocs()
 
 // ---- Saving and loading -----------------------------------------------------------------
 
-void EditorPage::saveUnit()
+bool EditorPage::saveUnit()
 {
     // The file always holds what the grids show.
     Editor_GridsToUnitVocs();
     if (!incompleteRowsConfirmed())
-        return;
+        return false;
     // The incomplete sub entries are not written; they come back should the unit not be
     // saved after all (the lesson manager cancelled, a failed write).
     std::vector<std::pair<size_t, std::vector<SubItem>>> incomplete;
@@ -226,6 +226,23 @@ void EditorPage::saveUnit()
         EditorLists_SubItems_Load();
     }
     FGList[0]->setFocus();
+    return saved;
+}
+
+bool EditorPage::unsavedChangesSettled(const QString &situation, MsgIcon icon, const QString &title)
+{
+    if (!isOpen() || !AppState.editor.changed)
+        return true;
+    // Enter saves: the one answer that loses nothing.
+    switch (MsgBox(situation + QStringLiteral("\nSollen die Änderungen vorher gespeichert werden?"),
+                   MsgButtons::SaveDiscardCancel, icon, title, MsgDefault::Affirmative)) {
+    case MsgResult::Save:
+        return saveUnit();
+    case MsgResult::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool EditorPage::incompleteRowsConfirmed()
@@ -259,13 +276,11 @@ bool EditorPage::incompleteRowsConfirmed()
 
 void EditorPage::loadUnit()
 {
-    AppState.loadPurpose = 2;
     // A closed editor holds nothing that loading could lose.
-    if (!isOpen() || !AppState.editor.changed
-        || MsgBox(QStringLiteral("Das Laden einer neuen Lektion löscht alle nicht gespeicherten Daten.\n"
-                                 "Soll eine neue Lektion geladen werden?"),
-                  MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Laden bestätigen"), MsgDefault::Negative)
-            == MsgResult::Yes)
-        frmFileHandler::Show(window());
+    if (!unsavedChangesSettled(QStringLiteral("Das Laden einer neuen Lektion löscht alle nicht gespeicherten Daten."),
+                               MsgIcon::Question, QStringLiteral("Laden bestätigen")))
+        return;
+    AppState.loadPurpose = 2;
+    frmFileHandler::Show(window());
     AppState.loadPurpose = 0;
 }

@@ -2,8 +2,11 @@
 
 #include "base/guitwips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+
+#include <algorithm>
 
 // ---- Model ------------------------------------------------------------------------------
 
@@ -106,6 +109,7 @@ void VocGridModel::setRows(std::vector<GridRowTexts> rows)
     m_cellFonts.clear();
     m_filledFonts.reset();
     m_filledRows = 0;
+    m_tallestFont = 0;
     endResetModel();
 }
 
@@ -122,6 +126,7 @@ void VocGridModel::setRedCell(GridCell cell)
 void VocGridModel::setCellFont(int row, int col, const QFont &font)
 {
     m_cellFonts.insert(key(row, col), font);
+    m_tallestFont = std::max(m_tallestFont, QFontMetrics(font).height());
     changedCell(row, col);
 }
 
@@ -129,6 +134,8 @@ void VocGridModel::setFilledFonts(const std::array<QFont, 4> &fonts)
 {
     m_filledFonts = fonts;
     m_filledRows = Rows();
+    for (const QFont &f : fonts)
+        m_tallestFont = std::max(m_tallestFont, QFontMetrics(f).height());
     emit dataChanged(index(0, 0), index(Rows() - 1, 3));
 }
 
@@ -164,16 +171,40 @@ VocGrid::VocGrid(QWidget *parent)
     setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: rgb(192,192,192); }"
                                  "QTableView::item:focus { background: white; }"));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(18);
     verticalHeader()->setFixedWidth(twips(400));
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    horizontalHeader()->setFixedHeight(20);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     verticalHeader()->setSectionsClickable(false);
+    fitRowHeight();
+    // A font of a cell's own (the user's fonts) may be taller than the grid's: every row
+    // grows with it, or large letters lose their tails.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &VocGrid::fitRowHeight);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &VocGrid::fitRowHeight);
+}
+
+void VocGrid::fitRowHeight()
+{
+    // 18 pixels and a 20-pixel header row at the grid's own small font; taller when a
+    // cell's font, or the headers' font (the desktop's), needs more.
+    const int text
+        = std::max({ fontMetrics().height(), m_model->tallestCellFont(), verticalHeader()->fontMetrics().height() });
+    const int rowHeight = std::max(18, text + 3);
+    if (verticalHeader()->defaultSectionSize() != rowHeight)
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int headerHeight = std::max(20, horizontalHeader()->fontMetrics().height() + 4);
+    if (horizontalHeader()->height() != headerHeight)
+        horizontalHeader()->setFixedHeight(headerHeight);
+}
+
+void VocGrid::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
 }
 
 void VocGrid::setLayoutWidth(int widthTwips)

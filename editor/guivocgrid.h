@@ -48,6 +48,8 @@ public:
     void setFilledFonts(const std::array<QFont, 4> &fonts);
     // The font a cell shows, if it has one of its own.
     std::optional<QFont> cellFont(int row, int col) const;
+    // Line height in pixels of the tallest font a cell has of its own; 0 while none has.
+    int tallestCellFont() const { return m_tallestFont; }
 
 private:
     static quint64 key(int row, int col) { return (quint64(quint32(row)) << 8) | quint32(col); }
@@ -58,6 +60,7 @@ private:
     QHash<quint64, QFont> m_cellFonts;
     std::optional<std::array<QFont, 4>> m_filledFonts;
     int m_filledRows = 0;
+    int m_tallestFont = 0;
 };
 
 class VocGrid : public QTableView {
@@ -83,6 +86,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -92,6 +96,7 @@ protected:
 
 private:
     void takeInputMethods();
+    void fitRowHeight();
 
     VocGridModel *m_model;
 };

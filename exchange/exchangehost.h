@@ -10,6 +10,8 @@ class ExchangeHost : public CollectionHost {
 public:
     // A unit is open in the editor and has changes that are not saved.
     virtual bool Exchange_EditorHasChanges() const = 0;
+    // Saves the editor's unit as its "Speichern" does; false when it was not written.
+    virtual bool Exchange_SaveEditor() = 0;
     // Closes the editor without a question.
     virtual void Exchange_CloseEditor() = 0;
     // The grids' texts into UnitVocs, so that an export writes what the editor shows.

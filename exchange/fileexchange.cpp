@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -379,4 +380,30 @@ ExportOutcome Export_Run(const QString &folder, const QString &typedName, Exchan
     if (host)
         host->Exchange_ShowFileName();
     return outcome;
+}
+
+// ---- The folder used last -------------------------------------------------------------------
+
+namespace {
+QHash<QString, QString> &lastFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+} // namespace
+
+QString Exchange_LastFolder(const QString &user)
+{
+    return lastFolders().value(user);
+}
+
+void Exchange_RememberFolder(const QString &user, const QString &folder)
+{
+    if (!user.isEmpty() && !folder.isEmpty())
+        lastFolders().insert(user, folder);
+}
+
+void Exchange_ResetRecords()
+{
+    lastFolders().clear();
 }

@@ -55,6 +55,14 @@ QString Exchange_ExportName(const QString &typed, ExchangeFormat format);
 // after following symbolic links too.
 bool Exchange_IsInUsersFolder(const QString &folder, const QString &usersDir);
 
+// The folder an account's import/export window showed when it last closed in this run of
+// the program, so that the next one opens there; empty before the first. The window's
+// first folder is the current one.
+QString Exchange_LastFolder(const QString &user);
+void Exchange_RememberFolder(const QString &user, const QString &folder);
+// Forgets every account's folder (the program's records are reset).
+void Exchange_ResetRecords();
+
 // ---- The operations -------------------------------------------------------------------
 
 // The short description and the notes (line breaks as "#") a file offers before it is

@@ -55,10 +55,12 @@ QString notesFromBox(const QString &text)
     return t;
 }
 
+// A box's own light background, with black text on it whatever the desktop's colours.
 void setBase(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Text, Qt::black);
     w->setPalette(p);
 }
 
@@ -83,13 +85,23 @@ bool samePath(const QString &a, const QString &b)
 
 void Import_ShowDialogue(QWidget *parent, ExchangeHost *host)
 {
-    if (host && host->Exchange_EditorHasChanges()
-        && MsgBox(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
-                                 "Nicht gespeicherte Daten gehen dabei verloren!\n"
-                                 "Soll der Import jetzt durchgeführt werden?"),
-                  MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"), MsgDefault::Negative)
-            != MsgResult::OK)
-        return;
+    if (host && host->Exchange_EditorHasChanges()) {
+        // "Speichern" saves and goes on; a save that did not happen stops the import.
+        switch (MsgBox(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
+                                      "Nicht gespeicherte Daten gehen dabei verloren!\n"
+                                      "Sollen die Änderungen vorher gespeichert werden?"),
+                       MsgButtons::SaveDiscardCancel, MsgIcon::Question, QStringLiteral("Importieren bestätigen"),
+                       MsgDefault::Affirmative)) {
+        case MsgResult::Save:
+            if (!host->Exchange_SaveEditor())
+                return;
+            break;
+        case MsgResult::Discard:
+            break;
+        default:
+            return;
+        }
+    }
     if (host)
         host->Exchange_CloseEditor();
     frmFileExchange::Show(parent, 0, host);
@@ -141,6 +153,8 @@ QString frmFileExchange::Show(QWidget *parent, int tag, ExchangeHost *host)
         frmFileExchange dlg(tag, parent, host);
         dlg.Form_Load();
         dlg.exec();
+        if (User_IsLoggedIn())
+            Exchange_RememberFolder(CurrentUser().name, dlg.folder());
         collection = dlg.collectionRequested();
         written = dlg.writtenPath();
     }
@@ -153,7 +167,8 @@ void frmFileExchange::buildControls()
 {
     Frame = new QGroupBox(this);
     Frame->setObjectName(QStringLiteral("Frame"));
-    placeTwips(Frame, 0, 0, 7035, 3735);
+    // The frame and the buttons keep 60 twips (4 pixels) from both borders.
+    placeTwips(Frame, 60, 0, 6945, 3735);
 
     Drive = new QComboBox(Frame);
     Drive->setObjectName(QStringLiteral("Drive"));
@@ -185,7 +200,7 @@ void frmFileExchange::buildControls()
     lstFileList = new QListWidget(Frame);
     lstFileList->setObjectName(QStringLiteral("lstFileList"));
     lstFileList->setAccessibleName(QStringLiteral("Dateien"));
-    placeTwips(lstFileList, 2760, 240, 4155, 2400);
+    placeTwips(lstFileList, 2760, 240, 4065, 2400);
     lstFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     // A file chosen with the mouse or the keys; the item the view makes current by
     // itself when it gets the focus is not chosen (it is not selected).
@@ -202,7 +217,7 @@ void frmFileExchange::buildControls()
     placeTwips(lblFileName, 2760, 2700, 1200, 225);
     txtFileName = new QLineEdit(Frame);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    placeTwips(txtFileName, 2760, 2940, 4155, 315);
+    placeTwips(txtFileName, 2760, 2940, 4065, 315);
     lblFileName->setBuddy(txtFileName);
     connect(txtFileName, &QLineEdit::textChanged, this,
             [this](const QString &text) { cmdButton[1]->setEnabled(!text.trimmed().isEmpty()); });
@@ -210,7 +225,7 @@ void frmFileExchange::buildControls()
     cmbFormat = new QComboBox(Frame);
     cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
     cmbFormat->setAccessibleName(QStringLiteral("Dateiformat"));
-    placeTwips(cmbFormat, 2760, 3300, 4155, 315);
+    placeTwips(cmbFormat, 2760, 3300, 4065, 315);
     for (ExchangeFormat f : { ExchangeFormat::Unit, ExchangeFormat::Csv, ExchangeFormat::Kvtml })
         cmbFormat->addItem(Exchange_FormatCaption(f), int(f));
     connect(cmbFormat, &QComboBox::activated, this, [this] {
@@ -226,9 +241,9 @@ void frmFileExchange::buildControls()
     };
     static const Button buttons[] = {
         { 3, "Aus der &Vokabeldatenbank...", 60, 2475 },
-        { 1, "&Importieren", 2940, 1335 },
-        { 0, "Ab&brechen", 4320, 1335 },
-        { 2, "&Details >>", 5700, 1335 },
+        { 1, "&Importieren", 2910, 1335 },
+        { 0, "Ab&brechen", 4290, 1335 },
+        { 2, "&Details >>", 5670, 1335 },
     };
     for (const Button &b : buttons) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), this);
@@ -267,8 +282,10 @@ void frmFileExchange::setDetails(bool shown)
 void frmFileExchange::Form_Load()
 {
     GUI_Initialize();
+    // The folder used last, while it is still there; else the current one.
+    const QString last = User_IsLoggedIn() ? Exchange_LastFolder(CurrentUser().name) : QString();
+    m_folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::currentPath();
     setDrives(Exchange_Drives());
-    m_folder = QDir::currentPath();
     fillDirBox();
     Drive->setFocus();
 }

@@ -141,7 +141,8 @@ void frmFileHandler::buildLists()
     lvFileList = new QTreeWidget(this);
     lvFileList->setObjectName(QStringLiteral("lvFileList"));
     lvFileList->setAccessibleName(QStringLiteral("Lektionen"));
-    placeTwips(lvFileList, 2280, 360, 6795, 2415);
+    // The list and the buttons keep 120 twips (8 pixels) from the right border.
+    placeTwips(lvFileList, 2280, 360, 6675, 2415);
     lvFileList->setColumnCount(4);
     lvFileList->setHeaderLabels(
         { QStringLiteral("Lektion"), QStringLiteral("Erstellt"), QStringLiteral("Abfrage"), QStringLiteral("Anzahl") });
@@ -181,7 +182,7 @@ void frmFileHandler::buildLists()
     placeTwips(lblLabel[2], 2280, 2970, 1000, 255);
     txtFileName = new QLineEdit(this);
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    placeTwips(txtFileName, 3300, 2940, 4320, 315);
+    placeTwips(txtFileName, 3300, 2940, 4200, 315);
     lblLabel[2]->setBuddy(txtFileName);
     connect(txtFileName, &QLineEdit::textChanged, this, &frmFileHandler::txtFileName_Change);
     connect(txtFileName, &QLineEdit::returnPressed, this, [this] {
@@ -191,12 +192,12 @@ void frmFileHandler::buildLists()
 
     CheckTendency = new QCheckBox(QStringLiteral("Tendenz-Datei neu anlegen (empfohlen)"), this);
     CheckTendency->setObjectName(QStringLiteral("CheckTendency"));
-    placeTwips(CheckTendency, 3300, 3360, 4320, 240);
+    placeTwips(CheckTendency, 3300, 3360, 4200, 240);
     CheckTendency->setChecked(true);
     CheckTendency->setEnabled(false);
     CheckOnlyUnknown = new QCheckBox(QStringLiteral("Nur ungekonnte Vokabeln der letzten Abfrage."), this);
     CheckOnlyUnknown->setObjectName(QStringLiteral("CheckOnlyUnknown"));
-    placeTwips(CheckOnlyUnknown, 3300, 3600, 4320, 240);
+    placeTwips(CheckOnlyUnknown, 3300, 3600, 4200, 240);
     CheckOnlyUnknown->setEnabled(false);
     CheckOnlyUnknown->hide();
 
@@ -205,7 +206,7 @@ void frmFileHandler::buildLists()
         QPushButton *b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("cmdAction_%1").arg(i));
         b->setAutoDefault(false);
-        placeTwips(b, 7740, 2820 + 420 * i, 1335, 375);
+        placeTwips(b, 7620, 2820 + 420 * i, 1335, 375);
         connect(b, &QPushButton::clicked, this, [this, i] { cmdAction_Click(i); });
         cmdAction[size_t(i)] = b;
     }
@@ -321,6 +322,8 @@ void frmFileHandler::GUI_Initialize()
         CheckTendency->hide();
         CheckOnlyUnknown->setVisible(purpose == 3 || purpose == 4);
     }
+    // Black on the box's own light background, whatever the desktop's colours.
+    p.setColor(QPalette::Text, Qt::black);
     txtFileName->setPalette(p);
     cmdAction[0]->setEnabled(false);
 }

@@ -39,7 +39,7 @@ frmUpdate::frmUpdate(QWidget *parent, const QString &title, const QString &text)
     LBLLabel[3]->setGeometry(8, 102, 388, 17);
 
     const QString home = AppInfo_Homepage();
-    LBLLabel[4] = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: blue; font-weight: bold; "
+    LBLLabel[4] = new QLabel(QStringLiteral("<a href=\"%1\" style=\"font-weight: bold; "
                                             "text-decoration: none;\">%1</a>")
                                  .arg(home.toHtmlEscaped()),
                              this);

@@ -65,7 +65,9 @@ InfoPage::InfoPage(PageHost *host, QWidget *parent)
     imgInfo[1] = new QLabel(this);
     imgInfo[1]->setGeometry(24, 372, 632, 136);
     imgInfo[1]->setPixmap(Gui_Picture(QStringLiteral(":/pictures/info_banner.svg"), imgInfo[1]->size()));
-    imgInfo[1]->setAccessibleName(QStringLiteral("Lernen, Abfragen, Fortschritt"));
+    // A picture of the four steps of working with the program, drawn flat and joined by
+    // arrows so that nobody takes its steps for buttons.
+    imgInfo[1]->setAccessibleName(QStringLiteral("Erstellen, Lernen, Abfragen, Fortschritt"));
 }
 
 void InfoPage::enter()

@@ -4,13 +4,14 @@
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/frmerror.h"
-#include "shell/frmintro.h"
-#include "shell/frmupdate.h"
 #include "base/guiprompter.h"
 #include "base/guitranslations.h"
 #include "base/guiwindows.h"
+#include "base/instancechannel.h"
 #include "base/prompter.h"
 #include "lessonfiles/tempfiles.h"
+#include "shell/frmintro.h"
+#include "shell/frmupdate.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -52,6 +53,11 @@ int main(int argc, char *argv[])
     // rewriting go.
     if (started == StartLock::Taken)
         Files_RemoveStaleTemps(dataDir + QStringLiteral("Users"));
+    // A later start asks through this channel for the window instead of starting twice.
+    InstanceChannel channel;
+    channel.showRequested = [] { Gui_BringToFront(); };
+    if (started == StartLock::Taken)
+        channel.listen(dataDir);
     Error_SetEndHook([&lock](int code) {
         // "&Ende" in the error window: end at once, no window events, nothing saved.
         lock.unlock();

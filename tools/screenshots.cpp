@@ -33,15 +33,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListWidget>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextStream>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -230,12 +231,42 @@ void studyScreens(QWidget *main, const QString &out)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: wendrel_screenshots <folder>\n";
+    // Options: --dark renders with a dark system palette, --font-size N gives the user's
+    // four text fonts that size (the editor's grids, the study window).
+    QStringList args = QApplication::arguments().mid(1);
+    const bool dark = args.removeAll(QStringLiteral("--dark")) > 0;
+    int fontSize = 0;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--font-size")); at >= 0 && at + 1 < args.size()) {
+        fontSize = args.at(at + 1).toInt();
+        args.remove(at, 2);
+    }
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: wendrel_screenshots [--dark] [--font-size N] <folder>\n";
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString out = args.front();
     QDir().mkpath(out);
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette p;
+        p.setColor(QPalette::Window, QColor(45, 45, 48));
+        p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        p.setColor(QPalette::Base, QColor(30, 30, 32));
+        p.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+        p.setColor(QPalette::Text, QColor(230, 230, 230));
+        p.setColor(QPalette::Button, QColor(60, 60, 64));
+        p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+        p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+        p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        p.setColor(QPalette::Link, QColor(110, 170, 255));
+        p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+        p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+        QApplication::setPalette(p);
+    }
 
     QTemporaryDir tmp;
     qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.path() + QStringLiteral("/data")));
@@ -251,6 +282,10 @@ int main(int argc, char *argv[])
     Account_Create(QStringLiteral("Anna"), QStringLiteral("pw"), 0);
     Users[1].isNew = false;
     Users[1].helpTextsActive = 1;
+    if (fontSize > 0) {
+        for (FontSetting &f : Users[1].fonts)
+            f.size = fontSize;
+    }
     AppState.userIndex = 1;
 
     FRMMain main;
@@ -375,6 +410,9 @@ int main(int argc, char *argv[])
             { MsgIcon::Exclamation, MsgButtons::OK, "msg_warning", "Eine Version von Wendrel läuft bereits." },
             { MsgIcon::Question, MsgButtons::YesNo, "msg_question", "Möchten Sie die Lektion speichern?" },
             { MsgIcon::Information, MsgButtons::OKCancel, "msg_information", "Sie können in Wendrel fortfahren." },
+            { MsgIcon::Exclamation, MsgButtons::SaveDiscardCancel, "msg_unsaved",
+              "Beim Schließen des Editors gehen alle nicht gespeicherten Daten verloren.\n"
+              "Sollen die Änderungen vorher gespeichert werden?" },
         };
         for (const auto &b : boxes) {
             QTimer poll;
@@ -392,6 +430,20 @@ int main(int argc, char *argv[])
             poll.start(20);
             MsgBox(QString::fromUtf8(b.text), b.buttons, b.icon);
         }
+        // The input box, as the lesson manager asks for a new folder's name.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                poll.stop();
+                QCoreApplication::processEvents();
+                box->grab().save(out + QStringLiteral("/input_box.png"));
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+            }
+        });
+        poll.start(20);
+        InputBox(QStringLiteral("Verzeichnisname: "), QStringLiteral("Verzeichnis erstellen"),
+                 QStringLiteral("Neuer Ordner"));
         Prompter_Install(&prompter);
     }
     studyScreens(&main, out);

@@ -88,6 +88,14 @@ PasswordChange Password_CheckChange(const QString &newPassword, const QString &c
     return PasswordChange::Ok;
 }
 
+PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword, const QString &newPassword,
+                                    const QString &confirmation)
+{
+    if (currentPassword.isEmpty() || !Password_Verify(user.password, currentPassword))
+        return PasswordChange::WrongCurrent;
+    return Password_CheckChange(newPassword, confirmation);
+}
+
 bool Account_Delete(int k)
 {
     const int count = Users_Count();

@@ -51,10 +51,14 @@ int Account_Create(const QString &trimmedName, const QString &plainPassword, int
 // Stores a new password (as its hash) in the record.
 void Account_SetPassword(UserRecord &user, const QString &plainPassword);
 
-enum class PasswordChange { Ok, TooShort, Mismatch };
+enum class PasswordChange { Ok, TooShort, Mismatch, WrongCurrent };
 // The rules of the password window's change mode: at least 3 characters, and the
 // confirmation must equal the new password exactly.
 PasswordChange Password_CheckChange(const QString &newPassword, const QString &confirmation);
+// The same, after the account's current password: someone at a computer left logged in
+// must not take the account over by giving it a password of their own.
+PasswordChange Password_CheckChange(const UserRecord &user, const QString &currentPassword, const QString &newPassword,
+                                    const QString &confirmation);
 
 // Removes account k (1..Count): the later accounts move down one number with all their
 // fields and fonts, and Users shrinks by one. Returns false for a k outside 1..Count.

@@ -1,6 +1,6 @@
 #pragma once
-// The password window. In change mode (settings page) it takes a new password twice and
-// stores it for the current user; in confirmation mode (a new account at the login) it
+// The password window. In change mode (settings page) it takes the current password and
+// a new one twice, and stores the new one for the current user; in confirmation mode (a new account at the login) it
 // only hands the typed text back.
 
 #include <QDialog>
@@ -27,6 +27,9 @@ public:
     std::array<QLabel *, 2> Label {};
     std::array<QLineEdit *, 2> txtPassword {};
     std::array<QPushButton *, 2> cmdButton {};
+    // Change mode: the current password, asked before anything changes.
+    QLabel *lblCurrent = nullptr;
+    QLineEdit *txtCurrent = nullptr;
 
 protected:
     void reject() override;

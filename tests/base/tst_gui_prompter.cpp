@@ -3,11 +3,14 @@
 // of 2, as on a high-DPI screen.
 
 #include "base/guiprompter.h"
+#include "base/guiwindows.h"
 #include "tests/common/guitestsupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,6 +29,8 @@ private slots:
     void enterPressesDefault_data();
     void enterPressesDefault();
     void themeIconsOnlyWhenComplete();
+    void inputBox_data();
+    void inputBox();
 };
 
 void TestGuiPrompter::boxes_data()
@@ -42,6 +47,12 @@ void TestGuiPrompter::boxes_data()
                                   << MsgResult::No;
     QTest::addRow("information, yes") << MsgIcon::Information << MsgButtons::YesNoCancel
                                       << QStringList { "&Ja", "&Nein", "Abbrechen" } << "&Ja" << MsgResult::Yes;
+    QTest::addRow("unsaved changes, discarded")
+        << MsgIcon::Exclamation << MsgButtons::SaveDiscardCancel
+        << QStringList { "&Speichern", "&Verwerfen", "Abbrechen" } << "&Verwerfen" << MsgResult::Discard;
+    QTest::addRow("unsaved changes, saved")
+        << MsgIcon::Question << MsgButtons::SaveDiscardCancel << QStringList { "&Speichern", "&Verwerfen", "Abbrechen" }
+        << "&Speichern" << MsgResult::Save;
     QTest::addRow("no icon") << MsgIcon::None << MsgButtons::OK << QStringList { "OK" } << "OK" << MsgResult::OK;
 }
 
@@ -98,6 +109,11 @@ void TestGuiPrompter::enterPressesDefault_data()
     QTest::addRow("ok/cancel keeps") << MsgButtons::OKCancel << MsgDefault::Affirmative << MsgResult::OK;
     QTest::addRow("ok/cancel destroys") << MsgButtons::OKCancel << MsgDefault::Negative << MsgResult::Cancel;
     QTest::addRow("ok alone") << MsgButtons::OK << MsgDefault::Negative << MsgResult::OK;
+    // Unsaved changes: Enter saves or cancels, never discards.
+    QTest::addRow("unsaved changes, save")
+        << MsgButtons::SaveDiscardCancel << MsgDefault::Affirmative << MsgResult::Save;
+    QTest::addRow("unsaved changes, cancel")
+        << MsgButtons::SaveDiscardCancel << MsgDefault::Negative << MsgResult::Cancel;
 }
 
 void TestGuiPrompter::enterPressesDefault()
@@ -109,6 +125,53 @@ void TestGuiPrompter::enterPressesDefault()
     MsgRequest request { QStringLiteral("Text"), QStringLiteral("Titel"), MsgIcon::Question, buttons };
     request.defaultButton = defaultButton;
     QCOMPARE(GuiPrompter().message(request), result);
+}
+
+// The input box: its prompt, the typed (or hidden) text, OK and Abbrechen, and a size that
+// shows its whole title and nothing but its own three controls.
+void TestGuiPrompter::inputBox_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("result");
+    QTest::addRow("typed and confirmed") << false << false << "Vokabeln neu";
+    QTest::addRow("password") << true << false << "Vokabeln neu";
+    QTest::addRow("cancelled") << false << true << "";
+}
+
+void TestGuiPrompter::inputBox()
+{
+    QFETCH(bool, masked);
+    QFETCH(bool, cancel);
+    QFETCH(QString, result);
+    const QString title = QStringLiteral("Ein recht langer Fenstertitel zum Verzeichnis erstellen");
+    QStringList faults;
+    whenModal<QDialog>(this, [&](QDialog *dlg) {
+        QCOMPARE(dlg->windowTitle(), title);
+        QVERIFY(dlg->width() >= Gui_TitleWidth(title));
+        auto *line = dlg->findChild<QLineEdit *>();
+        QVERIFY(line);
+        QCOMPARE(line->text(), QStringLiteral("Vokabeln"));
+        QCOMPARE(line->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
+        QVERIFY(dlg->findChild<QLabel *>()->text().startsWith(QStringLiteral("Verzeichnisname:")));
+        // Every control is shown and lies inside the box: no hidden ones peeking out.
+        for (QWidget *w : dlg->findChildren<QWidget *>()) {
+            const QRect inDialog(w->mapTo(dlg, QPoint(0, 0)), w->size());
+            if (!w->isVisible() || !dlg->rect().contains(inDialog))
+                faults << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+        }
+        if (cancel) {
+            QTest::keyClick(line, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(line, Qt::Key_End);
+            QTest::keyClicks(line, QStringLiteral(" neu"));
+            QTest::keyClick(line, Qt::Key_Return);
+        }
+    });
+    const QString typed = GuiPrompter().input(
+        InputRequest { QStringLiteral("Verzeichnisname:\nzweite Zeile"), title, QStringLiteral("Vokabeln"), masked });
+    QCOMPARE(typed, result);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
 }
 
 namespace {

@@ -1,17 +1,20 @@
 // Start-up rules: the version text, the format check and the small file tests.
 
-#include "shell/programrecords.h"
 #include "base/appinfo.h"
 #include "base/fileutil.h"
+#include "base/instancechannel.h"
 #include "base/records.h"
+#include "base/textfile.h"
 #include "lessonfiles/unitfile.h"
+#include "shell/programrecords.h"
 #include "study/studyrun.h"
 #include "testsupport.h"
-#include "base/textfile.h"
 
 #include <QDir>
 #include <QLockFile>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 
 class TstStartup : public QObject {
     Q_OBJECT
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void nameLengthCountsTheExtension();
     void invalidNameMessageNamesTheCharacter();
     void startLockOtherInstance();
+    void secondStartBringsTheFirstToFront();
     void startLockUnusableFolder();
     void dataFolderIsPrivate();
     void fontIsInstalled();
@@ -174,6 +178,46 @@ void TstStartup::startLockOtherInstance()
     QLockFile second(env.dataDir() + QStringLiteral("wendrel.lock"));
     env.prompter.expectMessage(QStringLiteral("Eine Version von Wendrel läuft bereits."));
     QCOMPARE(Startup_TakeLock(second, env.dataDir()), StartLock::OtherInstance);
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TstStartup::secondStartBringsTheFirstToFront()
+{
+    // The first instance listens in a thread of its own, as a separate process would: a
+    // second start is answered through the socket and says nothing itself.
+    TestEnv env;
+    QLockFile first(env.dataDir() + QStringLiteral("wendrel.lock"));
+    QCOMPARE(Startup_TakeLock(first, env.dataDir()), StartLock::Taken);
+    QThread running;
+    auto *channel = new InstanceChannel;
+    std::atomic<int> asked { 0 };
+    channel->showRequested = [&asked] { ++asked; };
+    channel->moveToThread(&running);
+    running.start();
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        channel, [&] { listening = channel->listen(env.dataDir()); }, Qt::BlockingQueuedConnection);
+    QVERIFY(listening);
+
+    for (int start = 1; start <= 2; ++start) {
+        QLockFile second(env.dataDir() + QStringLiteral("wendrel.lock"));
+        QCOMPARE(Startup_TakeLock(second, env.dataDir()), StartLock::OtherInstance);
+        QCOMPARE(asked.load(), start);
+    }
+    QVERIFY(env.prompter.messages.isEmpty());
+    // Another data folder (another user) has a channel of its own.
+    QVERIFY(Instance_ChannelName(env.dataDir()) != Instance_ChannelName(env.root() + QStringLiteral("/anders/")));
+    QVERIFY(!Instance_AskToShow(env.root() + QStringLiteral("/anders/"), 500));
+
+    QMetaObject::invokeMethod(
+        channel, [channel] { delete channel; }, Qt::BlockingQueuedConnection);
+    running.quit();
+    running.wait();
+    // Nobody listens any more: the second start is told that one runs.
+    QLockFile third(env.dataDir() + QStringLiteral("wendrel.lock"));
+    env.prompter.expectMessage(QStringLiteral("Eine Version von Wendrel läuft bereits."));
+    QCOMPARE(Startup_TakeLock(third, env.dataDir()), StartLock::OtherInstance);
+    QCOMPARE(asked.load(), 2);
     WENDREL_VERIFY_CLEAN(env);
 }
 

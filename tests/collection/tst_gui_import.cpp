@@ -129,6 +129,7 @@ private slots:
     void nodeClick();
     void floatingWindowsStepAside();
     void importIntoUserFolderTwice();
+    void importSeveralIntoUserFolder();
     void failureKeepsWindowOpen_data();
     void failureKeepsWindowOpen();
     void lessonForTheEditorHandedBack_data();
@@ -246,6 +247,51 @@ void TestGuiImport::importIntoUserFolderTwice()
     clickButton(o.w.cmdAction[1]);
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Überschreiben der Datei bestätigen"));
     QCOMPARE(readBytes(target), QByteArray("Anna's notes"));
+    QVERIFY(o.w.isVisible());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Several lessons chosen with Ctrl go into the user's folder in one go, each existing file
+// asked about on its own, with one note at the end; the editor takes only one lesson.
+void TestGuiImport::importSeveralIntoUserFolder()
+{
+    ImportFixture f;
+    Opened o(&f.main);
+    QVERIFY(writeBytes(ImportFixture::userDir() + QStringLiteral("/e_irregular verbs.wdu"), "Anna's notes"));
+    clickNode(o.w.TreeView, QStringLiteral("General words #1"));
+    const auto ctrlClick = [&o](const QString &caption) {
+        const QList<QTreeWidgetItem *> found = o.w.TreeView->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(!found.isEmpty(), qPrintable(caption));
+        o.w.TreeView->scrollToItem(found.first());
+        QTest::mouseClick(o.w.TreeView->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          o.w.TreeView->visualItemRect(found.first()).center());
+    };
+    ctrlClick(QStringLiteral("Irregular verbs"));
+    ctrlClick(QStringLiteral("Usage of 'since' and 'for'"));
+    ctrlClick(QStringLiteral("Vokabellisten")); // a category: not a lesson to import
+    const QStringList keys = o.w.selectedLessons();
+    QCOMPARE(keys.size(), 3);
+    QVERIFY(keys.contains(QStringLiteral("E005")) && keys.contains(QStringLiteral("E007")));
+    QVERIFY(!o.w.cmdAction[0]->isEnabled());
+    QVERIFY(o.w.cmdAction[1]->isEnabled());
+
+    f.env.prompter.expectMessage(QStringLiteral("Die Datei\n\"Anna/e_irregular verbs.wdu\"\nist bereits vorhanden."),
+                                 MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Die 2 Dateien wurden erfolgreich"));
+    clickButton(o.w.cmdAction[1]);
+    QStringList written;
+    for (const QString &key : keys) {
+        if (key != QStringLiteral("E005"))
+            written << QStringLiteral("\"Anna/") + FileName_Get(key) + QStringLiteral(".wdu\"");
+    }
+    QCOMPARE(f.env.prompter.messages.size(), 2);
+    QCOMPARE(f.env.prompter.messages.last().text,
+             QStringLiteral("Die 2 Dateien wurden erfolgreich in Ihrem Benutzerverzeichnis abgespeichert:\n")
+                 + written.join(QLatin1Char('\n')));
+    QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Information);
+    QCOMPARE(ImportFixture::userFiles().size(), 3);
+    QCOMPARE(readBytes(ImportFixture::userDir() + QStringLiteral("/e_irregular verbs.wdu")),
+             QByteArray("Anna's notes"));
     QVERIFY(o.w.isVisible());
     WENDREL_VERIFY_CLEAN(f.env);
 }

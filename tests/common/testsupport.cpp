@@ -50,6 +50,7 @@ MsgResult ScriptedPrompter::message(const MsgRequest &request)
     case MsgButtons::YesNo:
         return MsgResult::No;
     case MsgButtons::YesNoCancel:
+    case MsgButtons::SaveDiscardCancel:
         return MsgResult::Cancel;
     }
     return MsgResult::OK;

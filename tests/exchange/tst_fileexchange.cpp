@@ -35,6 +35,7 @@ struct EditorCalls : ExchangeHost {
         Exchange_ShowFileName();
     }
     bool Exchange_EditorHasChanges() const override { return AppState.editor.changed; }
+    bool Exchange_SaveEditor() override { return false; }
     void Exchange_CloseEditor() override { }
     void Exchange_GridsToUnitVocs() override { }
     void Exchange_ShowFileName() override { Status_OutPut(Editor_StatusText(AppState.editor.unitPath)); }

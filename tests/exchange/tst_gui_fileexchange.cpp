@@ -130,6 +130,7 @@ private slots:
     void importQuestionCancelled();
     void importCancelledLeavesEditorClosed();
     void exportKeepsTheEditor();
+    void opensInTheFolderUsedLast();
     void upperCaseExtensionsListed_data();
     void upperCaseExtensionsListed();
     void oneClickChoosesTheFolder();
@@ -400,8 +401,8 @@ void TestGuiFileExchange::importThroughTheEditor()
     f.openUnit(true);
     f.env.prompter.expectMessage(QStringLiteral("Beim Importieren einer Vokabeldatei wird eine neue Datei angelegt.\n"
                                                 "Nicht gespeicherte Daten gehen dabei verloren!\n"
-                                                "Soll der Import jetzt durchgeführt werden?"),
-                                 MsgResult::OK);
+                                                "Sollen die Änderungen vorher gespeichert werden?"),
+                                 MsgResult::Discard);
     bool editorOpenMeanwhile = true;
     whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
         editorOpenMeanwhile = f.page->isOpen();
@@ -427,7 +428,7 @@ void TestGuiFileExchange::importQuestionCancelled()
 {
     Fixture f;
     f.openUnit(true);
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Import jetzt durchgeführt werden?"), MsgResult::Cancel);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen vorher gespeichert werden?"), MsgResult::Cancel);
     f.page->runCommand(14);
     QVERIFY(f.page->isOpen());
     QVERIFY(AppState.editor.changed);
@@ -475,6 +476,38 @@ void TestGuiFileExchange::exportKeepsTheEditor()
                  + QStringLiteral("Fremdsprache;Muttersprache;Aussprache;Anmerkung;Art\r\n"
                                   "go;gehen;;neu;M\r\nwent;ging;gɪŋ;;S\r\n")
                        .toUtf8());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// The window opens where the user last was, also after only looking; a folder gone
+// meanwhile gives the current one again.
+void TestGuiFileExchange::opensInTheFolderUsedLast()
+{
+    Fixture f;
+    f.openUnit(false);
+    const QString deeper = f.out + QStringLiteral("/Vokabeln");
+    QVERIFY(QDir().mkpath(deeper));
+    QStringList shown;
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        shown << w->folder();
+        w->Dir_Change(deeper);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    f.page->runCommand(13);
+    QCOMPARE(shown.last(), QDir::currentPath());
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        shown << w->folder();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    f.page->runCommand(13);
+    QCOMPARE(shown.last(), deeper);
+    QVERIFY(QDir(deeper).removeRecursively());
+    whenModal<frmFileExchange>(this, [&](frmFileExchange *w) {
+        shown << w->folder();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    f.page->runCommand(13);
+    QCOMPARE(shown.last(), QDir::currentPath());
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

@@ -57,7 +57,8 @@ void TestGuiAssist::startPage()
     AssistFixture f;
     frmAssist *a = f.a();
     QVERIFY(a && a->isVisible());
-    QCOMPARE(a->size(), QSize(193, 209));
+    // 193 x 209 pixels, grown where the titles or the texts need more (checked below).
+    QVERIFY(a->width() >= 193 && a->height() >= 209);
     QVERIFY(a->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(a->windowFlags() & Qt::Tool);
     QCOMPARE(a->parentWidget(), &f.main);
@@ -67,7 +68,7 @@ void TestGuiAssist::startPage()
     QVERIFY(!a->cmbTopics->isHidden());
     QCOMPARE(a->cmbTopics->currentIndex(), -1);
     QCOMPARE(a->cmbTopics->itemText(0), QStringLiteral("Einführung in Wendrel"));
-    QCOMPARE(a->txtDialog->height(), 97);
+    QCOMPARE(a->txtDialog->height() - a->height(), 97 - 209);
     QVERIFY(a->txtDialog->toPlainText().startsWith(QStringLiteral("Guten Tag,\nIch bin Ihr Assistent")));
     // Opening it ticks "Assistent aktivieren"; the account keeps its setting until the
     // settings page is left.
@@ -85,10 +86,18 @@ void TestGuiAssist::pagesThroughTheIntroduction()
     QCOMPARE(a->cmdNavigation[0]->text(), QStringLiteral("Weiter >"));
     QCOMPARE(a->cmdNavigation[1]->text(), QStringLiteral("Themen"));
     QVERIFY(a->cmbTopics->isHidden());
-    QCOMPARE(a->txtDialog->height(), 121);
+    QCOMPARE(a->txtDialog->height() - a->height(), 121 - 209);
+    // Every page's text fits the box and every caption the window's width.
+    const auto fits = [a] {
+        QVERIFY2(a->txtDialog->verticalScrollBar()->maximum() == 0, qPrintable(a->windowTitle()));
+        QVERIFY(a->width() >= Gui_TitleWidth(a->windowTitle()));
+        QVERIFY(a->rect().contains(a->txtDialog->geometry()));
+    };
+    fits();
     for (int p = 2; p <= 12; ++p) {
         QTest::mouseClick(a->cmdNavigation[0], Qt::LeftButton);
         QCOMPARE(a->windowTitle(), QStringLiteral("Assistent (Seite %1/12)").arg(p));
+        fits();
     }
     QCOMPARE(a->cmdNavigation[0]->text(), QStringLiteral("Themen"));
     QCOMPARE(a->cmdNavigation[1]->text(), QStringLiteral("< Zurück"));
@@ -169,12 +178,12 @@ void TestGuiAssist::addressesStayWhole()
 
 void TestGuiAssist::scrollBarHandleStandsOut()
 {
-    // On a page longer than the box the scroll bar's handle is dark on its pale groove,
-    // not white on the white card.
+    // On a text longer than the box the scroll bar's handle is dark on its pale groove,
+    // not white on the white card. (The pages all fit; a long text stands in for one
+    // at a very large font.)
     AssistFixture f;
     frmAssist *a = f.a();
-    a->cmbTopics_Click(0);
-    a->cmdNavigation_Click(0);
+    a->txtDialog->setPlainText(QStringLiteral("Zeile\n").repeated(60));
     QScrollBar *bar = a->txtDialog->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     const QImage image = bar->grab().toImage();

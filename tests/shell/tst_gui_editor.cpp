@@ -85,6 +85,8 @@ private slots:
     void loadAsksOnlyForAnOpenUnit();
     void incompleteSecondaryRowsStayUntilSaved();
     void savingAUnitWhoseFileWasDeleted();
+    void unsavedChangesAreSavedDiscardedOrKept();
+    void rowsFollowTheFont();
 };
 
 void TestGuiEditor::newUnitOnClosedEditor()
@@ -298,12 +300,12 @@ void TestGuiEditor::closingAsksOnlyWithChanges()
     QVERIFY(!f.main.CMDAction[1]->isEnabled());
     f.newUnit();
     f.type(0, QStringLiteral("x"));
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Beim Schließen des Editors"), MsgResult::Cancel);
     f.main.CMDAction[3]->click();
     QVERIFY(f.page->isOpen());
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("x"));
     QVERIFY(AppState.editor.changed);
-    f.env.prompter.expectMessage(QStringLiteral("Das Erstellen eines neuen"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Das Erstellen eines neuen"), MsgResult::Cancel);
     f.newUnit();
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("x"));
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Löschen bestätigen"));
@@ -649,11 +651,10 @@ void TestGuiEditor::everyChangeMarksTheUnit()
         break;
     }
     QVERIFY(AppState.editor.changed);
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Beim Schließen des Editors"), MsgResult::Cancel);
     f.main.CMDAction[3]->click();
     QVERIFY(f.page->isOpen());
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Schließen bestätigen..."));
-    QCOMPARE(f.env.prompter.messages.last().defaultButton, MsgDefault::Negative);
     if (f.page->InputMode == 1)
         f.key(input, Qt::Key_Return);
     QCOMPARE(f.cell(0, 1, 1), result);
@@ -699,7 +700,7 @@ void TestGuiEditor::loadAsksOnlyForAnOpenUnit()
     EditorFixture f;
     f.newUnit();
     f.type(0, QStringLiteral("x"));
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Beim Schließen des Editors"), MsgResult::Discard);
     f.main.CMDAction[3]->click();
     QVERIFY(!f.page->isOpen());
     QVERIFY(AppState.editor.changed); // closing leaves the flag
@@ -711,10 +712,10 @@ void TestGuiEditor::loadAsksOnlyForAnOpenUnit()
     f.main.CMDAction[2]->click();
     QVERIFY(opened);
     QCOMPARE(AppState.loadPurpose, 0);
-    // An open unit with changes: the question, and No keeps the unit.
+    // An open unit with changes: the question, and "Abbrechen" keeps the unit.
     f.newUnit();
     f.type(0, QStringLiteral("y"));
-    f.env.prompter.expectMessage(QStringLiteral("Das Laden einer neuen Lektion"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("Das Laden einer neuen Lektion"), MsgResult::Cancel);
     f.main.CMDAction[2]->click();
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Laden bestätigen"));
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("y"));
@@ -815,6 +816,84 @@ void TestGuiEditor::savingAUnitWhoseFileWasDeleted()
     QVERIFY(TextFile_Read(path, &text, kUnitMaxFileBytes).ok);
     QVERIFY2(text.contains(QStringLiteral("<;>M<;>Wege<;>")), qPrintable(text));
     QVERIFY(!AppState.editor.changed);
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// The question about unsaved changes offers "Speichern", "Verwerfen", "Abbrechen";
+// "Speichern" saves and goes on, a save that does not happen keeps the editor open.
+void TestGuiEditor::unsavedChangesAreSavedDiscardedOrKept()
+{
+    EditorFixture f;
+    UnitVocs = Unit_NewVocs();
+    UnitVocs[0].Foreign = QStringLiteral("Haus");
+    UnitVocs[0].Native = QStringLiteral("house");
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu");
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
+        w->txtFileName->setText(QStringLiteral("Haus"));
+        w->cmdAction_Click(0);
+    });
+    f.main.CMDAction[2]->click();
+    f.grid(0)->setFocus();
+    f.grid(0)->setCurrentCell({ 1, 4 });
+    f.type(0, QStringLiteral("neu"));
+
+    // "Speichern": written into its file, then the editor closes.
+    f.env.prompter.expectMessage(QStringLiteral("Beim Schließen des Editors gehen alle nicht gespeicherten Daten "
+                                                "verloren.\nSollen die Änderungen vorher gespeichert werden?"),
+                                 MsgResult::Save);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die Änderungen in derselben Datei gespeichert werden"),
+                                 MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("Sollen die benutzerspezifischen Tendenzwerte"), MsgResult::No);
+    f.main.CMDAction[3]->click();
+    QVERIFY(!f.page->isOpen());
+    const MsgRequest asked = f.env.prompter.messages.first();
+    QCOMPARE(asked.buttons, MsgButtons::SaveDiscardCancel);
+    QCOMPARE(asked.defaultButton, MsgDefault::Affirmative); // Enter saves, never discards
+    QString text;
+    QVERIFY(TextFile_Read(path, &text, kUnitMaxFileBytes).ok);
+    QVERIFY2(text.contains(QStringLiteral("<;>neu")), qPrintable(text));
+
+    // A new unit whose save is cancelled in the lesson manager: nothing is left behind.
+    f.newUnit();
+    f.type(0, QStringLiteral("x"));
+    f.env.prompter.expectMessage(QStringLiteral("Das Laden einer neuen Lektion"), MsgResult::Save);
+    bool loadOpened = false;
+    whenModal<frmFileHandler>(&f.main, [&loadOpened](frmFileHandler *w) {
+        loadOpened = AppState.loadPurpose == 2;
+        w->reject();
+    });
+    f.main.CMDAction[2]->click();
+    QVERIFY(!loadOpened);
+    QVERIFY(f.page->isOpen());
+    QCOMPARE(f.cell(0, 1, 1), QStringLiteral("x"));
+    QVERIFY(AppState.editor.changed);
+
+    // "Verwerfen" goes on without saving.
+    f.env.prompter.expectMessage(QStringLiteral("Das Erstellen eines neuen"), MsgResult::Discard);
+    f.newUnit();
+    QVERIFY(f.cell(0, 1, 1).isEmpty());
+    WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Rows are as tall as the tallest font the cells show: letters at 16 points keep their tails.
+void TestGuiEditor::rowsFollowTheFont()
+{
+    EditorFixture f;
+    f.newUnit();
+    QCOMPARE(f.grid(0)->rowHeight(0), 18);
+    Users[1].fonts[0] = FontSetting { QStringLiteral("Arial"), 0, 0, 16 };
+    f.newUnit();
+    f.grid(0)->setCurrentCell({ 1, 1 });
+    const QFont big = f.grid(0)->grid()->data(f.grid(0)->model()->index(0, 0), Qt::FontRole).value<QFont>();
+    QCOMPARE(big.pointSize(), 16);
+    const int needed = QFontMetrics(big).height();
+    for (int row : { 0, 1 })
+        QVERIFY2(f.grid(0)->rowHeight(row) > needed, qPrintable(QString::number(f.grid(0)->rowHeight(row))));
+    // A new, empty unit starts at the grid's own height again.
+    Users[1].fonts.fill(StandardFont);
+    f.newUnit();
+    QCOMPARE(f.grid(0)->rowHeight(0), 18);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 

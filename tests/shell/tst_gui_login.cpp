@@ -401,7 +401,22 @@ void TestGuiLogin::passwordChange()
     dlg.Form_Load();
     dlg.show();
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Passwort ändern"));
+    QCOMPARE(dlg.focusWidget(), dlg.txtCurrent);
 
+    // Nothing changes without the current password, however good the new one is.
+    for (const QString &current : { QString(), QStringLiteral("bert") }) {
+        dlg.txtCurrent->setText(current);
+        dlg.txtPassword[0]->setText(QStringLiteral("abc"));
+        dlg.txtPassword[1]->setText(QStringLiteral("abc"));
+        f.env.prompter.expectMessage(QStringLiteral("Das bisherige Passwort ist nicht korrekt!"));
+        dlg.cmdButton[0]->click();
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.txtCurrent->text().isEmpty());
+        QVERIFY(Password_Verify(Users[3].password, QStringLiteral("bert1")));
+    }
+    QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Critical);
+
+    dlg.txtCurrent->setText(QStringLiteral("bert1"));
     dlg.txtPassword[0]->setText(QStringLiteral("ab"));
     dlg.txtPassword[1]->setText(QStringLiteral("ab"));
     f.env.prompter.expectMessage(QStringLiteral("Das Passwort sollte mind. 3 Stellen besitzen!"));

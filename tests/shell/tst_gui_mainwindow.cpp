@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -100,6 +101,7 @@ private slots:
     void studyPagesOpenTheLessonManager();
     void collectionImportIntoEditor_data();
     void collectionImportIntoEditor();
+    void textBoxesReadableInADarkTheme();
 };
 
 void TestGuiMainWindow::startsEmpty()
@@ -343,7 +345,8 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     f.main.Mode_Switch(1);
     f.main.editorPage()->picEditorGUI->show();
     AppState.editor.changed = true;
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::No);
+    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."),
+                                 MsgResult::Cancel);
     f.main.Mode_Switch(3);
     QCOMPARE(f.env.prompter.messages.last().title, QStringLiteral("Schließen bestätigen"));
     QCOMPARE(f.env.prompter.messages.last().icon, MsgIcon::Exclamation);
@@ -355,7 +358,8 @@ void TestGuiMainWindow::editorWithChangesAsksBeforeLeaving()
     QVERIFY(f.main.imgButton[3]->isEnabled());
     QCOMPARE(f.main.imgButton[3]->pictureIndex(), 6);
 
-    f.env.prompter.expectMessage(QStringLiteral("Soll der Editor wirklich geschlossen werden?"), MsgResult::Yes);
+    f.env.prompter.expectMessage(QStringLiteral("wird der Editor mitsamt seinen Daten geschlossen."),
+                                 MsgResult::Discard);
     f.main.Mode_Switch(3);
     QCOMPARE(AppState.mode, 3);
     QVERIFY(f.main.editorPage()->picEditorGUI->isHidden());
@@ -584,6 +588,56 @@ void TestGuiMainWindow::collectionImportIntoEditor()
     QVERIFY2(f.main.lblStatus->text().contains(QStringLiteral("Unbenannt")), qPrintable(f.main.lblStatus->text()));
     QCOMPARE(QDir(userDir).entryList(QDir::Files | QDir::Hidden), QStringList());
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// With a dark desktop palette every text box keeps its text readable: a box that paints
+// its own light background paints its text in a fixed dark colour too.
+void TestGuiMainWindow::textBoxesReadableInADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    QStringList faults;
+    const auto check = [&faults](QWidget *window, const QString &name) {
+        for (QWidget *box : window->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(box) && !qobject_cast<QPlainTextEdit *>(box))
+                continue;
+            box->ensurePolished();
+            const QPalette p = box->palette();
+            const int text = p.color(QPalette::Text).lightness();
+            const int base = p.color(QPalette::Base).lightness();
+            if (std::abs(text - base) < 100)
+                faults << QStringLiteral("%1: %2 (text %3 on %4)").arg(name, box->objectName()).arg(text).arg(base);
+        }
+    };
+    {
+        MainFixture f;
+        f.main.show();
+        f.main.Mode_Switch(1);
+        f.main.CMDAction[0]->click();
+        f.main.editorPage()->Editor_ChangeMode(1); // the input line in use
+        check(&f.main, QStringLiteral("editor"));
+        for (int purpose : { 1, 2 }) {
+            AppState.loadPurpose = purpose;
+            frmFileHandler files(&f.main);
+            files.Form_Load();
+            check(&files, QStringLiteral("lesson manager %1").arg(purpose));
+        }
+        AppState.loadPurpose = 0;
+        for (int tag : { 0, 1 }) {
+            frmFileExchange exchange(tag, &f.main);
+            exchange.Form_Load();
+            check(&exchange, QStringLiteral("exchange %1").arg(tag));
+        }
+    }
+    QApplication::setPalette(before);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestGuiMainWindow)

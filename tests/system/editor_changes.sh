@@ -8,13 +8,14 @@ source "$(dirname "$0")/lib/session.sh"
 me=$XDG_DATA_HOME/Wendrel/Users/Dora
 # The saved unit must hold this record.
 holds() { iconv -f cp1252 -t utf-8 "$me/Eins.wdu" | grep -qF "$1"; }
-# Ctrl+W with unsaved changes: the close question, answered "&Nein"; the editor stays.
+# Ctrl+W with unsaved changes: the close question, answered "Abbrechen" (Escape); the
+# editor stays.
 close_refused() {
     k ctrl+w
     ask=$(wait_window "^Schließen bestätigen") || fail "$1: closing did not ask"
     title=$(xdotool getwindowname "$ask")
     [ "$title" = "Schließen bestätigen..." ] || fail "close question titled \"$title\""
-    xdotool windowactivate --sync "$ask" key alt+n
+    xdotool windowactivate --sync "$ask" key Escape
     wait_gone "^Schließen bestätigen" || fail "close question stayed"
 }
 

@@ -94,8 +94,8 @@ export_file "ausKvtml"
 same_unit "$docs/Verben.wdu" "$docs/ausKvtml.wdu" || fail "unit from KVTML differs: $(diff <(sed 2d "$docs/Verben.wdu") <(sed 2d "$docs/ausKvtml.wdu"))"
 
 # 5. A folder selected in the folder list (End selects the last subfolder, as one click
-# on it does, without opening it) is the folder: the export goes into it, and the
-# import lists its files at once.
+# on it does, without opening it) is the folder: the export goes into it, and the next
+# import window opens in it, the folder used last, and lists its files.
 mkdir "$docs/Ziel"
 xdotool windowactivate --sync "$main" key alt+x
 dialog "Exportieren einer Lektion" Tab End Tab Tab
@@ -104,10 +104,11 @@ xdotool key Return
 wait_gone "^Exportieren einer Lektion$" || fail "export window stayed"
 [ -f "$docs/Ziel/Einzeln.wdu" ] || fail "export not in the selected folder: $(ls "$docs" "$docs/Ziel")"
 xdotool windowactivate --sync "$main" key alt+i
-dialog "Importieren einer Vokabeldatei" Tab End Tab Home Return
-wait_gone "^Importieren einer Vokabeldatei$" || fail "import after selecting a folder listed nothing"
+dialog "Importieren einer Vokabeldatei" Tab Return
+dialog "Importieren einer Vokabeldatei" Tab Home Return
+wait_gone "^Importieren einer Vokabeldatei$" || fail "import in the folder used last listed nothing"
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 
 # 6. The end: the login window's "Be&enden".
 quit_from_login
-echo "PASS: unit imported, exported, imported again and saved byte for byte; CSV and KVTML exported and imported with the same entries; export and import in a folder selected without opening it"
+echo "PASS: unit imported, exported, imported again and saved byte for byte; CSV and KVTML exported and imported with the same entries; export into a folder selected without opening it, the next import there"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb with a window manager and checks, as a user would see
 # it: the splash and then the main window come up, the login window follows, a second
-# start is refused while the first keeps running, a new account is created (the name box
-# refusing forbidden characters), its password is changed and used at the next login, the
+# start brings the first one's window to the front and ends without a word, a new account
+# is created (the name box refusing forbidden characters), its password is changed (after
+# the current one) and used at the next login, the
 # account is deleted, the program ends from the login window's "Be&enden" and writes the
 # settings, and a newer recorded format version ends in the fatal error window whose
 # "&Ende" leaves the settings untouched.
@@ -40,17 +41,25 @@ for _ in $(seq 1 120); do
     sleep 0.25
 done
 
-# 2. A second start is refused; the first keeps running.
+# 2. The login window. A second start while another program's window is in front brings
+# the login window to the front and ends without a message of its own; the first keeps
+# running.
+login=$(wait_window "^Anmeldung$") || fail "no login window"
+xmessage -title "Anderes Programm" "Ein anderes Programm" &
+other=$!
+otherwin=$(wait_window "^Anderes Programm$") || fail "no window of another program"
+xdotool windowactivate --sync "$otherwin"
+[ "$(xdotool getactivewindow)" = "$otherwin" ] || fail "the other program's window is not in front"
 "$exe" >"$work/second.log" 2>&1 &
 second=$!
-box=$(wait_window "^Harlund's Wendrel$" "$second") || fail "no refusal message for the second instance"
-xdotool windowactivate --sync "$box" key Return
 wait_exit "$second" || fail "second instance did not end"
 [ "$rc" = 0 ] || fail "second instance exit code $rc"
 kill -0 "$first" 2>/dev/null || fail "first instance ended"
+wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$login" ]' || fail "the login window did not come to the front"
+kill "$other" 2>/dev/null
+wait "$other" 2>/dev/null
 
-# 3. The login window; a new account with its confirmation and the welcome question.
-login=$(wait_window "^Anmeldung$") || fail "no login window"
+# 3. A new account with its confirmation and the welcome question.
 # The program's icon on its windows, as on its menu entry.
 for w in "$main" "$login"; do
     xprop -id "$w" _NET_WM_ICON | grep -q 'Icon (' || fail "window $w has no icon"
@@ -84,6 +93,8 @@ side 200
 userdata 58
 pwwin=$(wait_window "^Passwort ändern$") || fail "no password window"
 xdotool windowactivate --sync "$pwwin"
+xdotool type --delay 30 "pw1"
+xdotool key Tab
 xdotool type --delay 30 "pw22"
 xdotool key Tab
 xdotool type --delay 30 "pw22"
@@ -136,4 +147,4 @@ xdotool windowactivate --sync "$err" key alt+e
 wait_exit "$third" || fail "program did not end from the error window"
 cmp -s "$ini" "$work/ini.before" || fail "settings changed by the fatal end"
 [ "$(grep -c '"ID: Error(' "$errors")" = 1 ] || fail "errors.txt should still hold one record"
-echo "PASS: start, refusal of a second instance, new account, password change, end of use, login, deletion, ordinary end, fatal end"
+echo "PASS: start, a second start bringing the first to the front, new account, password change, end of use, login, deletion, ordinary end, fatal end"

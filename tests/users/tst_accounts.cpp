@@ -189,6 +189,12 @@ void TestAccounts::passwordChange()
     QFETCH(QString, second);
     QFETCH(int, expected);
     QCOMPARE(int(Password_CheckChange(first, second)), expected);
+    // With the right current password the same rules decide; a wrong or empty one stops
+    // every change first.
+    static const UserRecord user = makeUser(QStringLiteral("A"), QStringLiteral("old pw"), 10); // hashed once
+    QCOMPARE(int(Password_CheckChange(user, QStringLiteral("old pw"), first, second)), expected);
+    QCOMPARE(Password_CheckChange(user, QStringLiteral("old PW"), first, second), PasswordChange::WrongCurrent);
+    QCOMPARE(Password_CheckChange(user, QString(), first, second), PasswordChange::WrongCurrent);
 }
 
 void TestAccounts::deleteMiddleAccountMovesLaterOnesDown()
