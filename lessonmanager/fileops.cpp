@@ -400,9 +400,10 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         reportPaste(from, to);
         return FileOpResult::Failed;
     }
-    if (targetExisted)
+    if (targetExisted) {
         Sched_Delete(toRel);
         Tends_Delete(toRel);
+    }
     const bool companionDone
         = hasCompanion ? copyWhole(fromCompanion, toCompanion) : !entryExists(toCompanion) || removeEntry(toCompanion);
     if (!companionDone) {

@@ -7,9 +7,10 @@
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
 #include "study/gaugebarwidget.h"
+#include "study/guidueoverview.h"
 #include "study/review.h"
-#include "studysettings/studysettings.h"
 #include "study/trendchartwidget.h"
+#include "studysettings/studysettings.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -161,6 +162,7 @@ void Study_ShowProgressOverview(const QString &relativeUnitPath)
         MsgBox(Results_NotTestedMessage(), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
+    DueOverview_Attach(&window, relativeUnitPath);
     centreOnScreen(&window);
     window.exec();
 }

@@ -11,6 +11,7 @@
 #include "lessonfiles/unitfile.h"
 #include "study/frmresult.h"
 #include "study/gaugebarwidget.h"
+#include "study/studydue.h"
 #include "study/studyflow.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
@@ -138,6 +139,8 @@ void frmStudyMain::TXTTrans_Enter()
     stopTimers();
     m_state = RunState::Verdict;
     const CheckResult result = Study_CheckInput(TXTTrans->text());
+    StudyDue_RecordAnswer(AppState.study.UnitPath, Study_CurrentVoc(), result.verdict == CheckVerdict::AllRight,
+                          UserGotHelp, StudyRun.TimeIsUp);
     switch (result.verdict) {
     case CheckVerdict::AllRight:
         Study_AllRightOutPut();
