@@ -470,47 +470,6 @@ SchedToday SchedStore_DoneToday(const ScheduleStore &store, qint64 today)
     return done;
 }
 
-QHash<QString, QSet<quint64>> SchedStore_PlanReviews(const ScheduleStore &store, const QStringList &units, qint64 today,
-                                                     int limit)
-{
-    struct Due {
-        qint64 dueDay;
-        const QString *unit;
-        quint64 key;
-    };
-    std::vector<Due> due;
-    const auto collect = [&](const QString &unit, const SchedUnit &u) {
-        for (auto it = u.cards.cbegin(); it != u.cards.cend(); ++it) {
-            if (it->dueDay <= today)
-                due.push_back({ it->dueDay, &unit, it.key() });
-        }
-    };
-    if (units.isEmpty()) {
-        for (auto it = store.cbegin(); it != store.cend(); ++it)
-            collect(it.key(), it.value());
-    } else {
-        for (const QString &unit : units) {
-            auto it = store.constFind(unit);
-            if (it != store.cend())
-                collect(it.key(), it.value());
-        }
-    }
-    // Most overdue first; ties in unit and key order, so that the choice is the same
-    // every time.
-    const size_t take = std::min(due.size(), size_t(std::max(0, limit)));
-    std::partial_sort(due.begin(), due.begin() + qsizetype(take), due.end(), [](const Due &a, const Due &b) {
-        if (a.dueDay != b.dueDay)
-            return a.dueDay < b.dueDay;
-        if (*a.unit != *b.unit)
-            return *a.unit < *b.unit;
-        return a.key < b.key;
-    });
-    QHash<QString, QSet<quint64>> plan;
-    for (size_t i = 0; i < take; ++i)
-        plan[*due[i].unit].insert(due[i].key);
-    return plan;
-}
-
 int SchedStore_DueCount(const ScheduleStore &store, const QString &unit, qint64 day)
 {
     auto it = store.constFind(unit);

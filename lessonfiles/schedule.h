@@ -105,10 +105,6 @@ struct SchedToday {
 };
 SchedToday SchedStore_DoneToday(const ScheduleStore &store, qint64 today);
 
-// The entries due today in `units` (all units of the store when empty), most overdue
-// first, at most `limit` of them, by unit.
-QHash<QString, QSet<quint64>> SchedStore_PlanReviews(const ScheduleStore &store, const QStringList &units, qint64 today,
-                                                     int limit);
 // The entries of a unit due on or before `day`, without a limit.
 int SchedStore_DueCount(const ScheduleStore &store, const QString &unit, qint64 day);
 

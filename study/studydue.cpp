@@ -21,21 +21,49 @@ DuePlan StudyDue_Plan(const ScheduleStore &store, const QStringList &units,
 {
     DuePlan plan;
     const SchedToday done = SchedStore_DoneToday(store, today);
-    QStringList scheduleUnits;
-    for (const QString &u : units)
-        scheduleUnits << StudyDue_ScheduleUnit(u);
-    const QHash<QString, QSet<quint64>> due
-        = SchedStore_PlanReviews(store, scheduleUnits, today, std::max(0, settings.reviewsPerDay - done.reviews));
-    int newLeft = std::max(0, settings.newPerDay - done.fresh);
-    for (const QString &unit : scheduleUnits) {
-        if (plan.keys.contains(unit))
+    // Each unit's entries as its file holds them now: a line whose entry is gone (the
+    // file changed outside the program) is never due.
+    QStringList order;
+    QHash<QString, std::vector<quint64>> entries;
+    for (const QString &u : units) {
+        const QString unit = StudyDue_ScheduleUnit(u);
+        if (entries.contains(unit))
             continue; // a unit chosen twice is asked once
-        const auto scheduled = store.constFind(unit);
-        const QSet<quint64> dueHere = due.value(unit);
-        if (dueHere.isEmpty() && newLeft == 0)
+        order << unit;
+        entries.insert(unit, unitKeys(unit));
+    }
+    struct Due {
+        qint64 day;
+        int unit;
+        quint64 key;
+    };
+    std::vector<Due> due;
+    for (int i = 0; i < order.size(); ++i) {
+        const auto scheduled = store.constFind(order[i]);
+        if (scheduled == store.cend())
             continue;
+        QSet<quint64> seen;
+        for (quint64 key : entries.value(order[i])) {
+            const auto c = scheduled->cards.constFind(key);
+            if (c != scheduled->cards.cend() && c->dueDay <= today && !seen.contains(key)) {
+                seen.insert(key);
+                due.push_back({ c->dueDay, i, key });
+            }
+        }
+    }
+    // Most overdue first, at most the day's reviews left; ties in test and unit order.
+    std::stable_sort(due.begin(), due.end(), [](const Due &a, const Due &b) { return a.day < b.day; });
+    due.resize(std::min(due.size(), size_t(std::max(0, settings.reviewsPerDay - done.reviews))));
+    QHash<QString, QSet<quint64>> dueByUnit;
+    for (const Due &d : due)
+        dueByUnit[order[d.unit]].insert(d.key);
+
+    int newLeft = std::max(0, settings.newPerDay - done.fresh);
+    for (const QString &unit : order) {
+        const auto scheduled = store.constFind(unit);
+        const QSet<quint64> dueHere = dueByUnit.value(unit);
         QSet<quint64> ask;
-        for (quint64 key : unitKeys(unit)) {
+        for (quint64 key : entries.value(unit)) {
             if (ask.contains(key))
                 continue;
             const bool known = scheduled != store.cend() && scheduled->cards.contains(key);

@@ -6,6 +6,7 @@
 #include "base/today.h"
 #include "lessonfiles/schedule.h"
 #include "lessonfiles/tendencies.h"
+#include "lessonfiles/unitfile.h"
 #include "lessonfilestest.h"
 #include "tests/common/testsupport.h"
 
@@ -55,11 +56,12 @@ private slots:
     void answers();
     void rekey_data();
     void rekey();
-    void planReviewsMostOverdueFirst();
+    void dueCountAndDoneToday();
     void unitStats();
     void todayFromEnvironment();
     void loginFinishesMovesAndDropsGoneUnits();
     void damagedFileIsKeptAside();
+    void editorSaveCarriesLines();
 };
 
 void TestSchedule::fileRoundTrip()
@@ -245,7 +247,7 @@ void TestSchedule::rekey()
     QCOMPARE(got, expected);
 }
 
-void TestSchedule::planReviewsMostOverdueFirst()
+void TestSchedule::dueCountAndDoneToday()
 {
     ScheduleStore store;
     store[QStringLiteral("A/a.wdu")].cards.insert(1, card(kDay - 10));
@@ -253,15 +255,6 @@ void TestSchedule::planReviewsMostOverdueFirst()
     store[QStringLiteral("A/b.wdu")].cards.insert(3, card(kDay));
     store[QStringLiteral("A/b.wdu")].cards.insert(4, card(kDay - 3));
     store[QStringLiteral("A/c.wdu")].cards.insert(5, card(kDay - 20));
-    auto plan = SchedStore_PlanReviews(store, {}, kDay, 3);
-    QCOMPARE(plan.value(QStringLiteral("A/c.wdu")), QSet<quint64>({ 5 }));
-    QCOMPARE(plan.value(QStringLiteral("A/a.wdu")), QSet<quint64>({ 1 }));
-    QCOMPARE(plan.value(QStringLiteral("A/b.wdu")), QSet<quint64>({ 4 }));
-    // Only the units asked for.
-    plan = SchedStore_PlanReviews(store, { QStringLiteral("A/b.wdu"), QStringLiteral("A/none.wdu") }, kDay, 200);
-    QCOMPARE(plan.size(), 1);
-    QCOMPARE(plan.value(QStringLiteral("A/b.wdu")), QSet<quint64>({ 3, 4 }));
-    QVERIFY(SchedStore_PlanReviews(store, {}, kDay, 0).isEmpty());
     QCOMPARE(SchedStore_DueCount(store, QStringLiteral("A/a.wdu"), kDay), 1);
     QCOMPARE(SchedStore_DueCount(store, QStringLiteral("A/a.wdu"), kDay + 1), 2);
 
@@ -342,6 +335,43 @@ void TestSchedule::damagedFileIsKeptAside()
     Sched_Load();
     QVERIFY(Sched_Store().isEmpty());
     QCOMPARE(readBytes(Sched_FilePath() + QStringLiteral(".alt")), QByteArray("something else\n"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+// The editor saves a unit in which one entry's typo was fixed, one entry's remark
+// changed and one entry removed: the fixed entry keeps its history under its new texts,
+// the remark changes nothing, the removed entry's line goes. A save that resets the
+// unit's progress drops all its lines.
+void TestSchedule::editorSaveCarriesLines()
+{
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/e.wdu");
+    const auto entry = [](const char *foreign, const char *native, const char *remark = "") {
+        return MainVoc { QString::fromUtf8(foreign), QString::fromUtf8(native), {}, QString::fromUtf8(remark), {} };
+    };
+    UnitVocs = { entry("hosue", "Haus"), entry("tree", "Baum"), entry("cat", "Katze") };
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    ScheduleStore &store = Sched_Store();
+    for (const MainVoc &m : UnitVocs) {
+        SchedCard c = card(kDay + 4);
+        c.reviews = int(m.Foreign.size()); // tells the lines apart
+        store[QStringLiteral("Anna/e.wdu")].cards.insert(Sched_Key(m.Foreign, m.Native), c);
+    }
+    QVERIFY(Sched_Save());
+
+    UnitVocs = { entry("house", "Haus"), entry("tree", "Baum", "a remark") };
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    ScheduleStore onDisk;
+    QCOMPARE(SchedStore_Parse(readBytes(Sched_FilePath()), &onDisk), SchedRead::Ok);
+    const QHash<quint64, SchedCard> cards = onDisk.value(QStringLiteral("Anna/e.wdu")).cards;
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards.value(Sched_Key(QStringLiteral("house"), QStringLiteral("Haus"))).reviews, 5);
+    QCOMPARE(cards.value(Sched_Key(QStringLiteral("tree"), QStringLiteral("Baum"))).reviews, 4);
+
+    // Saved over with "reset the progress": the lines go with the results.
+    QVERIFY(Files_SaveUnit(path, false, 0));
+    QVERIFY(!readBytes(Sched_FilePath()).contains("Anna/e.wdu"));
     WENDREL_VERIFY_CLEAN(env);
 }
 
