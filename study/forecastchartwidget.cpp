@@ -45,6 +45,9 @@ ForecastChartWidget::ForecastChartWidget(QWidget *parent)
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     setAccessibleName(QStringLiteral("Fällige Vokabeln der nächsten 14 Tage"));
+    QFont f = font();
+    f.setPointSizeF(7);
+    setFont(f);
 }
 
 void ForecastChartWidget::setForecast(const std::vector<int> &forecast)

@@ -125,9 +125,9 @@ std::vector<ChartStep> StudyDue_ForecastChart(const std::vector<int> &forecast, 
                                                   std::array<int, 4> { right, barTop, right, bottom } })
                 steps.push_back(ChartStep::line(x1, y1, x2, y2, 2, kChartRed));
         } else if (forecast[size_t(i)] > 0) {
-            // Filled: one line as wide as the bar, down its middle.
-            const int mid = (left + right) / 2;
-            steps.push_back(ChartStep::line(mid, bottom, mid, barTop, bar / 15, kChartTeal));
+            // Filled: thin lines side by side, so that no round end reaches past the bar.
+            for (int x = left + 15; x < right; x += 30)
+                steps.push_back(ChartStep::line(x, bottom - 15, x, barTop + 15, 2, kChartTeal));
         }
         steps.push_back(ChartStep::label(left, barTop - 220, QString::number(forecast[size_t(i)])));
         steps.push_back(
