@@ -72,7 +72,16 @@ int main(int argc, char *argv[])
     const QByteArray bytes = file.readAll();
     ScheduleStore parsed;
     const Timing parse = medianTiming(runs, [&] { SchedStore_Parse(bytes, &parsed); });
-    const Timing load = medianTiming(runs, [] { Sched_Load(); });
+    // As at login: nothing in memory before (the old store is emptied outside the time).
+    std::vector<double> loadWall;
+    std::vector<double> loadCpu;
+    for (int i = 0; i < runs; ++i) {
+        Sched_Reset();
+        const Timing t = timed([] { Sched_Load(); });
+        loadWall.push_back(t.wall);
+        loadCpu.push_back(t.cpu);
+    }
+    const Timing load { spreadOf(loadWall).median, spreadOf(loadCpu).median };
     const Timing save = medianTiming(runs, [] { Sched_Save(); });
     std::printf("schedule of %lld entries in %lld units, %lld bytes (median of %d runs, wall / cpu)\n",
                 qlonglong(100000), qlonglong(big.size()), qlonglong(bytes.size()), runs);

@@ -67,10 +67,14 @@ bool parseDay(const char *p, const char *end, qint64 *day)
     if (std::from_chars(p, p + 4, y).ptr != p + 4 || std::from_chars(p + 5, p + 7, m).ptr != p + 7
         || std::from_chars(p + 8, p + 10, d).ptr != p + 10)
         return false;
-    const QDate date(y, m, d);
-    if (!date.isValid())
+    if (!QDate::isValid(y, m, d))
         return false;
-    *day = date.toJulianDay();
+    // QDate's Julian day of a Gregorian date, without making a QDate for each of the
+    // file's 200,000 days.
+    const qint64 a = (14 - m) / 12;
+    const qint64 yy = qint64(y) + 4800 - a;
+    const qint64 mm = m + 12 * a - 3;
+    *day = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 - 32045;
     return true;
 }
 
