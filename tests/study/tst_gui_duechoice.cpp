@@ -6,10 +6,12 @@
 #include "base/today.h"
 #include "lessonfiles/schedule.h"
 #include "optionsets/optionsetfile.h"
+#include "study/forecastchartwidget.h"
 #include "study/guiduechoice.h"
 #include "study/guistudypages.h"
 #include "studyguifixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -39,6 +41,7 @@ class TestGuiDueChoice : public QObject {
 private slots:
     void choiceIsTheUsersOwn();
     void nothingDue();
+    void forecastIsReadable();
 };
 
 void TestGuiDueChoice::choiceIsTheUsersOwn()
@@ -88,6 +91,19 @@ void TestGuiDueChoice::nothingDue()
     QCOMPARE(TestUnits.front().Path, path);
     QVERIFY(!QFileInfo::exists(Sched_FilePath())); // nothing answered, nothing written
     WENDREL_VERIFY_CLEAN(f.env);
+}
+
+// Screen readers find the forecast as a chart whose value names each day's count.
+void TestGuiDueChoice::forecastIsReadable()
+{
+    ForecastChartWidget chart;
+    chart.resize(360, 110);
+    chart.setForecast({ 3, 0, 1 });
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Chart);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Fällige Vokabeln der nächsten 14 Tage"));
+    QCOMPARE(a->text(QAccessible::Value), QStringLiteral("heute 3, morgen 0, in 2 Tagen 1"));
 }
 
 QTEST_MAIN(TestGuiDueChoice)
