@@ -695,10 +695,16 @@ SchedSettings Sched_Settings()
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return s;
     QSettings ini(path, QSettings::IniFormat);
+    // A value that is no whole number keeps its default; one out of range is held to it.
+    const auto number = [&ini](const char *key, int fallback, int low, int high) {
+        bool ok = false;
+        const int v = ini.value(QStringLiteral("Faellig/") + QLatin1String(key)).toString().trimmed().toInt(&ok);
+        return ok ? std::clamp(v, low, high) : fallback;
+    };
     s.dueOnly = ini.value(QStringLiteral("Faellig/NurFaellige"), false).toBool();
-    s.newPerDay = std::clamp(ini.value(QStringLiteral("Faellig/NeuProTag"), 20).toInt(), 0, 9999);
-    s.reviewsPerDay = std::clamp(ini.value(QStringLiteral("Faellig/WiederholungenProTag"), 200).toInt(), 0, 99999);
-    s.retention = std::clamp(ini.value(QStringLiteral("Faellig/Behaltensquote"), 90).toInt(), 70, 97);
+    s.newPerDay = number("NeuProTag", s.newPerDay, 0, 999);
+    s.reviewsPerDay = number("WiederholungenProTag", s.reviewsPerDay, 0, 9999);
+    s.retention = number("Behaltensquote", s.retention, 70, 97);
     return s;
 }
 

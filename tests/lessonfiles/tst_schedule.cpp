@@ -62,6 +62,8 @@ private slots:
     void loginFinishesMovesAndDropsGoneUnits();
     void damagedFileIsKeptAside();
     void editorSaveCarriesLines();
+    void settingsRead_data();
+    void settingsRead();
 };
 
 void TestSchedule::fileRoundTrip()
@@ -372,6 +374,34 @@ void TestSchedule::editorSaveCarriesLines()
     // Saved over with "reset the progress": the lines go with the results.
     QVERIFY(Files_SaveUnit(path, false, 0));
     QVERIFY(!readBytes(Sched_FilePath()).contains("Anna/e.wdu"));
+    WENDREL_VERIFY_CLEAN(env);
+}
+
+void TestSchedule::settingsRead_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QList<int>>("expected"); // due only, new, reviews, retention
+    QTest::addRow("no file") << QByteArray() << QList<int> { 0, 20, 200, 90 };
+    QTest::addRow("set") << QByteArray("[Faellig]\nNurFaellige=true\nNeuProTag=5\nWiederholungenProTag=50\n"
+                                       "Behaltensquote=85\n")
+                         << QList<int> { 1, 5, 50, 85 };
+    QTest::addRow("out of range") << QByteArray("[Faellig]\nNeuProTag=-3\nBehaltensquote=120\n")
+                                  << QList<int> { 0, 0, 200, 97 };
+    QTest::addRow("retention too low") << QByteArray("[Faellig]\nBehaltensquote=50\n") << QList<int> { 0, 20, 200, 70 };
+    QTest::addRow("not numbers") << QByteArray("[Faellig]\nNeuProTag=viele\nBehaltensquote=\n")
+                                 << QList<int> { 0, 20, 200, 90 };
+}
+
+void TestSchedule::settingsRead()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QList<int>, expected);
+    TestEnv env;
+    logInUser(QStringLiteral("Anna"));
+    if (!ini.isEmpty())
+        QVERIFY(writeBytes(QFileInfo(Sched_FilePath()).absolutePath() + QStringLiteral("/Schedule.ini"), ini));
+    const SchedSettings s = Sched_Settings();
+    QCOMPARE((QList<int> { s.dueOnly ? 1 : 0, s.newPerDay, s.reviewsPerDay, s.retention }), expected);
     WENDREL_VERIFY_CLEAN(env);
 }
 
