@@ -2,8 +2,6 @@
 
 #include "lessonfiles/unitfile.h"
 
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/tendencies.h"
 #include "base/appinfo.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
@@ -11,6 +9,9 @@
 #include "base/prompter.h"
 #include "base/status.h"
 #include "base/textfile.h"
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/schedule.h"
+#include "lessonfiles/tendencies.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +163,7 @@ std::vector<MainVoc> UnitVocs = Unit_NewVocs();
 
 void Unit_ResetRecords()
 {
+    Sched_Reset();
     UnitVocs = Unit_NewVocs();
 }
 
@@ -602,6 +604,9 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
         props.LastTest = kNeverTested;
     }
 
+    // The schedule's lines follow the entries edited in place.
+    const std::vector<quint64> keysBefore = resetProgress ? std::vector<quint64>() : Sched_KeysBeforeSave(FileName);
+
     // The old file is replaced only by a complete new one, and only then does the unit's
     // progress go: a failed write leaves file, log and editor as they were.
     FileFailure failure;
@@ -623,7 +628,10 @@ bool Files_SaveUnit(const QString &FileName, bool OverWriteQuestion, int OverWri
     if (resetProgress) {
         AppState.editor.props.Created = props.Created;
         AppState.editor.props.LastTest = props.LastTest;
+        Sched_Delete(Files_GetRelativeDir(FileName));
         Tends_Delete(Files_GetRelativeDir(FileName));
+    } else {
+        Sched_FollowEdit(FileName, keysBefore, UnitVocs);
     }
     AppState.editor.unitPath = Files_GetRelativeDir(FileName);
     AppState.editor.changed = false;

@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/textfile.h"
+#include "lessonfiles/schedule.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonmanager/lessonmanager.h"
@@ -256,6 +257,7 @@ FileOpResult FileOps_KillDir(const QString &folder)
         reportKill(path);
         return FileOpResult::Failed;
     }
+    Sched_DeleteDir(folder);
     Tends_DeleteDir(folder);
     return FileOpResult::Done;
 }
@@ -275,6 +277,7 @@ FileOpResult FileOps_KillUnit(const QString &folder, const QString &name)
         reportKill(path);
         return FileOpResult::Failed;
     }
+    Sched_Delete(relative(folder, name));
     Tends_Delete(relative(folder, name));
     return FileOpResult::Done;
 }
@@ -305,6 +308,7 @@ FileOpResult FileOps_RenameDir(const QString &folder, QString *newName)
         reportRename(from, to);
         return FileOpResult::Failed;
     }
+    Sched_RenameDir(from, to);
     Tends_RenameDir(from, to);
     *newName = name;
     return FileOpResult::Done;
@@ -338,6 +342,7 @@ FileOpResult FileOps_RenameUnit(const QString &folder, const QString &name, QStr
         reportRename(fromCompanion, Path_CompanionForm(to));
         return FileOpResult::Failed;
     }
+    Sched_Rename(from, to);
     Tends_Rename(from, to);
     *newName = unit;
     return FileOpResult::Done;
@@ -395,8 +400,10 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         reportPaste(from, to);
         return FileOpResult::Failed;
     }
-    if (targetExisted)
+    if (targetExisted) {
+        Sched_Delete(toRel);
         Tends_Delete(toRel);
+    }
     const bool companionDone
         = hasCompanion ? copyWhole(fromCompanion, toCompanion) : !entryExists(toCompanion) || removeEntry(toCompanion);
     if (!companionDone) {
@@ -420,6 +427,7 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         return FileOpResult::Failed;
     }
     source.SourcePath.clear();
+    Sched_Rename(from, to);
     Tends_Rename(from, to);
     return FileOpResult::Done;
 }

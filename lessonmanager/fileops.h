@@ -3,7 +3,8 @@
 // unit or a folder, and move or copy a unit by cut or copy and paste. Each operation asks
 // its questions and gives its messages through the prompter, reports failures through
 // Error_Report, takes a unit's companion file of unknown entries (".wd1") along and has
-// the progress log follow (Tends_*, saved at once).
+// the progress log and the schedule of due entries follow (Tends_*, Sched_*, each saved
+// at once; the schedule first, while the move journal is still there).
 //
 // Folders are given relative to the users folder ("Anna/Englisch"), units by their folder
 // and their name without ".wdu", as the window shows them.

@@ -143,18 +143,20 @@ void frmFileHandler::buildLists()
     lvFileList->setAccessibleName(QStringLiteral("Lektionen"));
     // The list and the buttons keep 120 twips (8 pixels) from the right border.
     placeTwips(lvFileList, 2280, 360, 6675, 2415);
-    lvFileList->setColumnCount(4);
+    lvFileList->setColumnCount(5);
     lvFileList->setHeaderLabels(
-        { QStringLiteral("Lektion"), QStringLiteral("Erstellt"), QStringLiteral("Abfrage"), QStringLiteral("Anzahl") });
+        { QStringLiteral("Lektion"), QStringLiteral("Erstellt"), QStringLiteral("Abfrage"), QStringLiteral("Anzahl"),
+          QStringLiteral("Fällig") });
     lvFileList->setRootIsDecorated(false);
     lvFileList->setUniformRowHeights(true);
     lvFileList->setAllColumnsShowFocus(true);
     lvFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     lvFileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvFileList->setColumnWidth(0, 200);
+    lvFileList->setColumnWidth(0, 180);
     lvFileList->setColumnWidth(1, 80);
     lvFileList->setColumnWidth(2, 80);
-    lvFileList->setColumnWidth(3, 60);
+    lvFileList->setColumnWidth(3, 55);
+    lvFileList->setColumnWidth(4, 50);
     QHeaderView *header = lvFileList->header();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);

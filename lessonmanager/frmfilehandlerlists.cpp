@@ -129,6 +129,7 @@ void frmFileHandler::Files_UnitsGetAll()
     constexpr int kFirstRows = 30;
     QList<QTreeWidgetItem *> items;
     qsizetype shown = 0;
+    const UnitDueCounter dueToday(selectedFolder());
     const UnitListing listing = UnitList_Read(
         LessonManager_FolderPath(selectedFolder()),
         [&] {
@@ -142,12 +143,13 @@ void frmFileHandler::Files_UnitsGetAll()
         [&](const UnitRow &row) {
             // A damaged unit is listed so that it can be renamed, moved or deleted; the
             // mark takes the place of its header values.
-            auto *item = row.damaged
-                ? new NameItem({ row.name, kDamaged, QString(), QString() })
-                : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count) });
+            auto *item = row.damaged ? new NameItem({ row.name, kDamaged, QString(), QString(), QString() })
+                                     : new NameItem({ row.name, row.created, row.lastTest, QString::number(row.count),
+                                                      QString::number(dueToday.count(row.name)) });
             item->setIcon(0, m_unitIcon);
             item->setData(0, Qt::UserRole, row.damaged);
             item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
             items << item;
             if (items.size() == kFirstRows) {
                 lvFileList->addTopLevelItems(items);

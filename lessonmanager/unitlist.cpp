@@ -1,5 +1,8 @@
 #include "lessonmanager/unitlist.h"
 
+#include "base/today.h"
+#include "lessonfiles/schedule.h"
+
 #include "base/appinfo.h"
 #include "base/collation.h"
 #include "base/textfile.h"
@@ -125,4 +128,17 @@ UnitListing UnitList_Read(const QString &folder, const std::function<void()> &ea
         ++listing.damagedCount;
     }
     return listing;
+}
+
+UnitDueCounter::UnitDueCounter(const QString &folder)
+    : m_prefix(folder + QLatin1Char('/'))
+    , m_today(Today_Day())
+{
+}
+
+int UnitDueCounter::count(const QString &unitName) const
+{
+    if (Sched_Store().isEmpty())
+        return 0;
+    return SchedStore_DueCount(Sched_Store(), m_prefix + unitName + QStringLiteral(".wdu"), m_today);
 }

@@ -44,3 +44,15 @@ bool UnitList_ParseHeader(const QString &line2, UnitRow *row);
 UnitListing UnitList_Read(const QString &folder, const std::function<void()> &eachFile = {},
                           const std::function<void()> &converting = {},
                           const std::function<void(const UnitRow &)> &eachRow = {});
+
+// The "Fällig" column: how many entries of each unit of a folder (relative to the users
+// folder) the schedule has due today, overdue ones included.
+class UnitDueCounter {
+public:
+    explicit UnitDueCounter(const QString &folder);
+    int count(const QString &unitName) const; // the name without ".wdu"
+
+private:
+    QString m_prefix;
+    qint64 m_today = 0;
+};

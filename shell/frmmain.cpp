@@ -13,6 +13,7 @@
 #include "collection/collection.h"
 #include "collection/frmimport.h"
 #include "editor/guieditorpage.h"
+#include "shell/guidueline.h"
 #include "shell/guiinfopages.h"
 #include "shell/guisettingspage.h"
 #include "shell/guisidebutton.h"
@@ -173,6 +174,17 @@ void FRMMain::buildStartPage()
         text->hide();
         n += 2;
     }
+    // Between the modes and the info lines: what is due today, one click from its test.
+    m_due = new DueLine(picBackground);
+    m_due->setGeometry(80, 256, 380, 28);
+    connect(m_due, &QPushButton::clicked, this, [this] {
+        const QStringList units = m_due->plan().units;
+        if (units.isEmpty())
+            return;
+        Mode_Switch(3);
+        if (AppState.mode == 3)
+            m_test->startDueTest(units);
+    });
 }
 
 void FRMMain::buildPages()
@@ -328,6 +340,7 @@ void FRMMain::UnloadProcess_Begin()
     // The start page keeps its descriptions behind the login window (as the user had
     // them); the next login shows them as its user has them.
     lblUser->setText(QStringLiteral("<Login>"));
+    m_due->hide();
     TimerAssist->stop();
     if (m_assist)
         m_assist->close();
@@ -488,6 +501,7 @@ void FRMMain::Login_StartAssistantTimer()
 
 void FRMMain::Login_NewUserCheck()
 {
+    m_due->refresh();
     NewUser_Check();
 }
 

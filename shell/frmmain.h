@@ -35,6 +35,7 @@ class SideButton;
 class EditorPage;
 class LearningPage;
 class TestPage;
+class DueLine;
 class SettingsPage;
 class CrosswordPage;
 class InfoPage;
@@ -125,6 +126,7 @@ private:
     EditorPage *m_editor = nullptr;
     LearningPage *m_learning = nullptr;
     TestPage *m_test = nullptr;
+    DueLine *m_due = nullptr; // the start page's "Heute fällig" line
     SettingsPage *m_settings = nullptr;
     CrosswordPage *m_crossword = nullptr;
     InfoPage *m_info = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/guisettingspage.h"
 
+#include "shell/guiduesettings.h"
+
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
@@ -71,6 +73,9 @@ SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
 
     // The update note is the longest: its button is as wide as its caption needs, so the
     // note stays on one line.
+    m_due = new DueSettingsBox(this);
+    m_due->setGeometry(348, 108, 321, 77);
+
     QGroupBox *updates = Page_Group(this, QStringLiteral("Updates"), 352, 504, 321, 49);
     cmdUserDatas[2] = Page_Button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 99, 23);
     note(updates, QStringLiteral("Um Online-Aktualisierungen zu suchen..."), 116, 18);
@@ -88,6 +93,7 @@ SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
 void SettingsPage::enter()
 {
     Settings_LoadToGUI();
+    m_due->load();
 }
 
 bool SettingsPage::leave(int)

@@ -11,6 +11,8 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+class DueSettingsBox;
+
 class SettingsPage : public MainPage {
     Q_OBJECT
 public:
@@ -33,4 +35,5 @@ public:
     std::array<QCheckBox *, 8> CheckFonts {};
     std::array<QPushButton *, 5> cmdFontChange {};
     std::array<QPushButton *, 3> cmdUserDatas {};
+    DueSettingsBox *m_due = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "base/records.h"
 #include "lessonfiles/unitfile.h"
 #include "study/gaugebarwidget.h"
+#include "study/guidueoverview.h"
 #include "study/missedvocs.h"
 #include "study/review.h"
 #include "study/trendchartwidget.h"
@@ -226,6 +227,7 @@ void Study_ShowProgressOverview(const QString &relativeUnitPath)
         MsgBox(Results_NotTestedMessage(), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
+    DueOverview_Attach(&window, relativeUnitPath);
     centreOnScreen(&window);
     window.exec();
 }

@@ -14,6 +14,7 @@
 #include "study/frmresult.h"
 #include "study/gaugebarwidget.h"
 #include "study/missedvocs.h"
+#include "study/studydue.h"
 #include "study/studyflow.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
@@ -168,6 +169,11 @@ void frmStudyMain::TXTTrans_Enter()
         Study_NoteMissed(typed, result.verdict == CheckVerdict::AllRight);
     if (!StudyRun.IsRepeating)
         ++StudyRun.AnsweredCount;
+    // A practice round after the review does not move the schedule: its entries were
+    // answered in the test already.
+    if (!StudyRun.Practising)
+        StudyDue_RecordAnswer(AppState.study.UnitPath, Study_CurrentVoc(), result.verdict == CheckVerdict::AllRight,
+                              UserGotHelp, StudyRun.TimeIsUp);
     switch (result.verdict) {
     case CheckVerdict::AllRight:
         Study_AllRightOutPut();

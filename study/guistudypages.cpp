@@ -9,6 +9,8 @@
 #include "optionsets/frmoptionhandler.h"
 #include "study/frmresult.h"
 #include "study/frmstudymain.h"
+#include "study/guiduechoice.h"
+#include "study/studydue.h"
 #include "studysettings/studysettings.h"
 
 #include <QCheckBox>
@@ -88,11 +90,7 @@ bool StudyPage::runCommand(int index)
     const bool choose = (m_mode == 3 && index == 7) || (m_mode == 2 && index == 9);
     const bool manage = (m_mode == 3 && index == 8) || (m_mode == 2 && index == 11);
     if (start) {
-        // A run keeps the main window disabled so that no handler runs twice meanwhile.
-        MainWindowDisabled disabled(window());
-        AppState.loadPurpose = 3;
-        Study_ProcessBegin();
-        AppState.loadPurpose = 0;
+        startRun(m_mode == 3 && Sched_Settings().dueOnly);
     } else if (choose) {
         AppState.study.UnitPath.clear();
         AppState.loadPurpose = m_mode == 3 ? 3 : 4;
@@ -105,6 +103,20 @@ bool StudyPage::runCommand(int index)
         openOptionHandler(true);
     }
     return false;
+}
+
+void StudyPage::startRun(bool dueOnly)
+{
+    // A run keeps the main window disabled so that no handler runs twice meanwhile.
+    MainWindowDisabled disabled(window());
+    AppState.loadPurpose = 3;
+    if (dueOnly)
+        DueTest_Run([this] { return Study_ProcessBegin(); });
+    else
+        Study_ProcessBegin();
+    // The answers of a test moved the schedule: saved however the run ended.
+    StudyDue_End();
+    AppState.loadPurpose = 0;
 }
 
 bool StudyPage::Study_ProcessBegin()
@@ -450,6 +462,9 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     chkCheck[1]->setChecked(true);
 
     buildOptionSetBox(312, 8, 5);
+    // Not part of an option set: the user's own setting, saved as it changes.
+    m_due = new DueChoiceBox(this);
+    m_due->setGeometry(348, 373, 325, 48);
     buildHelpBox({ QStringLiteral("1. Wählen Sie eine Lektion für die Abfrage aus (klicken Sie auf die "
                                   "Schaltfläche \"Hinzu...\" unter \"Lektion (Vokabellisten)\".)"),
                    QStringLiteral("2. Verändern Sie ggf. die Einstellungen der Abfrage, um diese optimal "
@@ -465,6 +480,21 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     std::vector<QAbstractButton *> buttons(OPTOption.begin(), OPTOption.end());
     buttons.insert(buttons.end(), chkCheck.begin(), chkCheck.end());
     watchControls(buttons, { Slider[0], Slider[1] });
+}
+
+void TestPage::enter()
+{
+    StudyPage::enter();
+    m_due->load();
+}
+
+void TestPage::startDueTest(const QStringList &units)
+{
+    TestUnits_Clear();
+    for (const QString &u : units)
+        TestUnits_Add(AppInfo.usersDir + QLatin1Char('/') + u, false);
+    Settings_ShowSelectedUnit();
+    startRun(true);
 }
 
 void TestPage::Settings_ShowSelectedUnit()

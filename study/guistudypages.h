@@ -16,6 +16,7 @@
 #include <array>
 #include <vector>
 
+class DueChoiceBox;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -52,6 +53,9 @@ public:
     // and runs the study window; returns when the run is over. False when the unit could
     // not be loaded (the user has been told why).
     bool Study_ProcessBegin();
+    // Starts a run with the main window disabled; `dueOnly` tests the entries due today
+    // in the chosen units.
+    void startRun(bool dueOnly);
 
     std::array<QSlider *, 3> Slider {};
     std::array<QLabel *, 5> lblLabel {};
@@ -118,15 +122,20 @@ class TestPage : public StudyPage {
     Q_OBJECT
 public:
     TestPage(PageHost *host, QWidget *parent);
+    void enter() override;
     void Settings_ShowSelectedUnit() override;
     bool runCommand(int index) override;
     void Study_GetSettings() override;
+    // Tests the entries due today in these units (relative to the users folder), with
+    // the page's settings: the start page's offer.
+    void startDueTest(const QStringList &units);
     TestPaneOptions paneOptions() const;
     void setPaneOptions(const TestPaneOptions &options);
 
     std::array<QRadioButton *, 10> OPTOption {};
     std::array<QCheckBox *, 7> chkCheck {};
     std::array<QListWidget *, 1> lstListFiles {};
+    DueChoiceBox *m_due = nullptr;
 
 protected:
     QByteArray optionSetLine() const override;

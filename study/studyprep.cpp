@@ -1,6 +1,7 @@
 #include "study/studyprep.h"
 #include "lessonfiles/unitfile.h"
 
+#include "study/studydue.h"
 #include "study/studyforms.h"
 #include "study/studyrandom.h"
 
@@ -218,7 +219,9 @@ void Study_ConvertVocs(const StudyStatusSink &status)
             status(text);
     };
     say(QStringLiteral("Lese Vokabeldaten ein..."));
-    ArrayVocsPreFinal = Study_CollectVocs(UnitVocs, AppState.study.Direction);
+    // A test over the entries due today keeps only those.
+    ArrayVocsPreFinal
+        = StudyDue_PrepareUnit(AppState.study.UnitPath, Study_CollectVocs(UnitVocs, AppState.study.Direction));
     say(QStringLiteral("Sortiere Vokabeldaten..."));
     ArrayVocsFinal = Study_OrderVocs(ArrayVocsPreFinal, AppState.study.OrderMode, AppState.study.SubItemsFollowMain,
                                      Study_Random());

@@ -3,30 +3,33 @@
 // picture by picture. Usage: QT_QPA_PLATFORM=offscreen wendrel_screenshots <folder>
 
 #include "assistant/frmassist.h"
-#include "collection/frmimport.h"
-#include "lessonfiles/frmconvert.h"
-#include "lessonfiles/unitfile.h"
-#include "exchange/frmfileexchange.h"
-#include "lessonmanager/frmfilehandler.h"
 #include "base/appinfo.h"
 #include "base/frmerror.h"
-#include "shell/frmmain.h"
-#include "shell/frmupdate.h"
 #include "base/guiprompter.h"
 #include "base/guiwindows.h"
 #include "base/prompter.h"
 #include "base/records.h"
 #include "base/settings.h"
-#include "optionsets/frmoptionhandler.h"
-#include "printing/frmprinter.h"
-#include "study/frmresult.h"
-#include "study/frmstudymain.h"
-#include "study/studyrun.h"
-#include "fonts/frmfontsettings.h"
+#include "base/textfile.h"
+#include "base/today.h"
+#include "collection/frmimport.h"
 #include "editor/frmkeys.h"
 #include "editor/guieditorpage.h"
 #include "editor/guivocgrid.h"
-#include "base/textfile.h"
+#include "exchange/frmfileexchange.h"
+#include "fonts/frmfontsettings.h"
+#include "lessonfiles/frmconvert.h"
+#include "lessonfiles/schedule.h"
+#include "lessonfiles/unitfile.h"
+#include "lessonmanager/frmfilehandler.h"
+#include "optionsets/frmoptionhandler.h"
+#include "printing/frmprinter.h"
+#include "shell/frmmain.h"
+#include "shell/frmupdate.h"
+#include "study/frmresult.h"
+#include "study/frmstudymain.h"
+#include "study/guidueoverview.h"
+#include "study/studyrun.h"
 #include "users/accounts.h"
 #include "users/frmlogin.h"
 #include "users/frmnewpassword.h"
@@ -211,6 +214,25 @@ void studyScreens(QWidget *main, const QString &out)
     {
         frmResult overview(QStringLiteral("1"), main);
         overview.GUI_PrintResultsWithoutSavingNew(AppState.study.UnitPath);
+        // The unit's entries in the schedule: one learning and due today, two known, due
+        // in 3 and 9 days; the others new; 7 of 9 due answers right.
+        const qint64 today = Today_Day();
+        SchedUnit &due = Sched_Store()[AppState.study.UnitPath];
+        const std::vector<std::pair<const char *, const char *>> scheduled { { "to go", "gehen" },
+                                                                             { "house", "Haus" },
+                                                                             { "dog", "Hund" } };
+        for (size_t i = 0; i < scheduled.size(); ++i) {
+            SchedCard c;
+            c.stability = i == 0 ? 3 : 25 + double(i);
+            c.difficulty = 5;
+            c.lastDay = today - 4;
+            c.dueDay = today + (i == 0 ? 0 : i == 1 ? 3 : 9);
+            c.reviews = 3;
+            due.cards.insert(Sched_Key(QString::fromUtf8(scheduled[i].first), QString::fromUtf8(scheduled[i].second)),
+                             c);
+        }
+        due.recall[today - 2] = { 9, 7 };
+        DueOverview_Attach(&overview, AppState.study.UnitPath);
         overview.show();
         save(&overview, out, QStringLiteral("review_overview"));
     }

@@ -10,6 +10,7 @@
 #include "base/records.h"
 #include "base/settings.h"
 #include "base/status.h"
+#include "lessonfiles/schedule.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonmanager/lessonmanager.h"
 #include "users/accounts.h"
@@ -250,6 +251,8 @@ void FRMLogin::cmdOK_Click()
     // A folder that cannot be made has been reported; the login goes on, so that the
     // account can still be used to delete itself.
     Users_CreateDir();
+    // The schedule first: it finishes the moves of the journal that the log's load removes.
+    Sched_Load();
     Tends_Load();
     DetailsAreShown = false;
     if (m_host && user.assistantActive == 1)

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The kill test: kill_rewrites.sh DRIVER [ROUNDS]
-# Starts the driver (killdriver.cpp) rewriting a 30,000-entry unit, the progress log, an
-# option set and the settings file over and over, kills it with SIGKILL at a random
+# Starts the driver (killdriver.cpp) rewriting a 30,000-entry unit, the progress log, the
+# schedule of due entries, an option set and the settings file over and over, kills it with SIGKILL at a random
 # moment, and checks that every file holds exactly one of its two forms: never missing,
 # never partial. ROUNDS times (default 300). Temporary files that the killed rewrites
 # leave are counted, not failed.
 # Then the lesson manager's renames and moves of units and folders: killed right before
 # and right after each file step of a round, and ROUNDS times at a random moment; after
-# each kill a login must find every unit with its results in the progress log.
+# each kill a login must find every unit with its results in the progress log and its
+# lines in the schedule.
 set -euo pipefail
 driver=$1
 rounds=${2:-300}
@@ -25,7 +26,7 @@ for ((round = 1; round <= rounds; round++)); do
         sleep 0.01
     done
     # A random moment within the first 600 ms of rewriting: several full rounds of the
-    # four files.
+    # five files.
     sleep "0.$(printf '%03d' $((RANDOM % 600)))"
     kill -9 "$pid"
     wait "$pid" 2>/dev/null || true

@@ -2,26 +2,28 @@
 // rewriting, through the program's own functions, for a script that kills it with
 // SIGKILL at random moments and then checks every file; and runs the lesson manager's
 // renames and moves, killed at random moments or right before or after each file step,
-// for a check that no unit's results are lost.
+// for a check that no unit's results (progress log and schedule lines) are lost.
 //
 //   killdriver prepare DIR   makes a user with a 30,000-entry unit, a progress log of
-//                            2,000 units, an option set and a settings file of 40
-//                            accounts under DIR, each in its first form; writes the
+//                            2,000 units, a schedule of 30,000 entries, an option
+//                            set and a settings file of 40 accounts under DIR, each
+//                            in its first form; writes the
 //                            bytes of both forms of each file to DIR/expect/<file>.1|2
 //                            and the files' paths to DIR/files.
-//   killdriver run DIR       prints "ready" once set up, then rewrites the four files
+//   killdriver run DIR       prints "ready" once set up, then rewrites the five files
 //                            in turn, each alternately in its second and first form,
 //                            until it is killed.
 //   killdriver lm-prepare DIR  makes a user whose folder holds two units (one with its
 //                            file of unknown entries), two folders and a log with the
-//                            units' results.
+//                            units' results and their schedule lines.
 //   killdriver lm-run DIR N  logs in and runs a round of renames and moves of units and
 //                            folders that ends where it began: with N = 0 over and over
 //                            (printing "ready" first) until killed; otherwise once, killing
 //                            itself at the N-th point before or after a file step, or
 //                            printing "done" when the round has fewer points.
 //   killdriver lm-check DIR  logs in as the program does and checks that each unit is
-//                            there with its results (and the companion's) in the log;
+//                            there with its results (and the companion's) in the log
+//                            and its line in the schedule;
 //                            prints what is wrong and ends with 1 otherwise.
 
 #include "base/appinfo.h"
@@ -29,6 +31,7 @@
 #include "base/records.h"
 #include "base/settings.h"
 #include "base/textfile.h"
+#include "lessonfiles/schedule.h"
 #include "lessonfiles/tendencies.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonmanager/fileops.h"
@@ -50,6 +53,7 @@ namespace {
 struct Form {
     std::vector<MainVoc> unit;
     TendencyLog log;
+    ScheduleStore schedule;
     TestPaneOptions options;
     std::vector<UserRecord> users;
 };
@@ -76,6 +80,16 @@ Form makeForm(int which)
             e.Results.push_back({ (u + r * which) % 101, QStringLiteral("0%1.01.24 10:00").arg(which) });
         f.log.push_back(std::move(e));
     }
+    for (int e = 0; e < 30000; ++e) {
+        SchedCard c;
+        c.stability = 1.5 + e % 97 + which;
+        c.difficulty = 1 + e % 9;
+        c.lastDay = 2461000 + e % 30;
+        c.dueDay = c.lastDay + which + e % 50;
+        c.reviews = 1 + e % 7;
+        f.schedule[QStringLiteral("Anna/Ordner %1/Lektion %2.wdu").arg(e % 40).arg(e % 300)].cards.insert(quint64(e),
+                                                                                                          c);
+    }
     f.options.tolerance = which == 1 ? 20 : 60;
     f.users.assign(41, UserRecord());
     for (int n = 1; n <= 40; ++n) {
@@ -91,6 +105,7 @@ Form makeForm(int which)
 struct Files {
     QString unit;
     QString log;
+    QString schedule;
     QString options;
     QString settings;
 };
@@ -110,7 +125,7 @@ Files setUp(const QString &dir)
     QDir().mkpath(QFileInfo(Settings_FilePath()).path());
     AppState.editor.props = UnitProps { QStringLiteral("Großer Wortschatz"), QString(), QStringLiteral("01.02.2024"),
                                         QStringLiteral("00.00.0000") };
-    return { AppInfo.usersDir + QStringLiteral("/Anna/gross.wdu"), Tends_FilePath(),
+    return { AppInfo.usersDir + QStringLiteral("/Anna/gross.wdu"), Tends_FilePath(), Sched_FilePath(),
              OptionSet_Path(OptionSetKind::Test, QStringLiteral("Abend")), Settings_FilePath() };
 }
 
@@ -123,6 +138,9 @@ void writeAll(const Files &files, const Form &form, const std::function<void(con
     AppState.tendencies = form.log;
     Tends_Save();
     written(files.log);
+    Sched_Store() = form.schedule;
+    Sched_Save();
+    written(files.schedule);
     OptionSet_Write(files.options, OptionSet_TestLine(form.options));
     written(files.options);
     const UserRecord anna = Users[1];
@@ -199,7 +217,15 @@ int lmPrepare()
                             lmLogged(QStringLiteral("Anna/Verben.wd1"), kLmUnits[0].companionScore),
                             lmLogged(QStringLiteral("Anna/Englisch/Farben.wdu"), kLmUnits[1].score) };
     Tends_Save();
-    return 0;
+    // Each unit's schedule line has its score as its key.
+    for (const TendencyEntry &e : AppState.tendencies) {
+        SchedCard c;
+        c.stability = 2;
+        c.difficulty = 5;
+        c.lastDay = c.dueDay = 2461000;
+        Sched_Store()[e.Unit].cards.insert(quint64(e.Results[0].Score), c);
+    }
+    return Sched_Save() ? 0 : 1;
 }
 
 // One round: a unit and a folder renamed, both units moved by cut and paste, and all of
@@ -232,6 +258,7 @@ int lmRun(int killAt)
 {
     LmPrompter prompter;
     Prompter_Install(&prompter);
+    Sched_Load();
     Tends_Load();
     int point = 0;
     auto maybeKill = [&] {
@@ -258,8 +285,12 @@ int lmCheck()
 {
     LmPrompter prompter;
     Prompter_Install(&prompter);
+    // As the login does: the schedule first, while the journal is still there.
+    Sched_Load();
     Tends_Load();
     const QString user = AppInfo.usersDir + QStringLiteral("/Anna");
+    auto scheduled
+        = [](const QString &unit, int score) { return Sched_Store().value(unit).cards.contains(quint64(score)); };
     auto scoreOf = [](const QString &unit) {
         const int i = Tends_GetIndex(unit);
         return i < 0 || AppState.tendencies[size_t(i)].Results.empty()
@@ -279,16 +310,17 @@ int lmCheck()
             const QString rel = Path_GetUserRelative(path);
             places << rel;
             const QString companion = Path_CompanionForm(rel);
-            if (scoreOf(rel) == u.score
+            if (scoreOf(rel) == u.score && scheduled(rel, u.score)
                 && (u.companionScore < 0
-                    || (scoreOf(companion) == u.companionScore
+                    || (scoreOf(companion) == u.companionScore && scheduled(companion, u.companionScore)
                         && QFileInfo::exists(AppInfo.usersDir + QLatin1Char('/') + companion))))
                 kept = true;
         }
         if (places.isEmpty() || !kept) {
-            std::fprintf(stderr, "\"%s\" at [%s]: results lost; log: %s\n", u.marker,
+            std::fprintf(stderr, "\"%s\" at [%s]: results lost; log: %s\nschedule: %s\n", u.marker,
                          qPrintable(places.join(QStringLiteral(", "))),
-                         TendLog_Serialize(AppState.tendencies, AppInfo.logFormatVersion).constData());
+                         TendLog_Serialize(AppState.tendencies, AppInfo.logFormatVersion).constData(),
+                         SchedStore_Serialize(Sched_Store()).constData());
             ++failures;
         }
     }
