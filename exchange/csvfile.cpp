@@ -231,12 +231,13 @@ QString Csv_Decode(const QByteArray &bytes)
     return Text_FromCp1252(bytes);
 }
 
-ExchangeRead Csv_ReadUnit(const QByteArray &bytes)
+ExchangeRead Csv_ReadUnit(QByteArray bytes)
 {
     if (bytes.size() > kExchangeMaxFileBytes)
         return Exchange_Failed(QStringLiteral("Die Datei ist zu groß für eine Lektion (mehr als %1 MB).")
                                    .arg(kExchangeMaxFileBytes / (1024 * 1024)));
     const QString text = Csv_Decode(bytes);
+    bytes = QByteArray();
     if (text.contains(QChar(0)))
         return Exchange_Failed(QStringLiteral("Die Datei ist keine Textdatei und damit keine CSV-Tabelle."));
     const QString notATable

@@ -58,8 +58,9 @@ QChar Csv_DetectDelimiter(QStringView text);
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString Csv_Decode(const QByteArray &bytes);
 
-// Reads a vocabulary table.
-ExchangeRead Csv_ReadUnit(const QByteArray &bytes);
+// Reads a vocabulary table. The bytes are let go once decoded: handed over with
+// std::move, a large file's memory is free again while its table is read.
+ExchangeRead Csv_ReadUnit(QByteArray bytes);
 
 // A field as written: in double quotes, inner quotes doubled, when it holds the
 // delimiter, a comma, a quote or a line break.
