@@ -625,6 +625,10 @@ void TestGuiEditor::longTextLoadedEditedAndSaved()
     f.key(f.grid(0), Qt::Key_F2);
     QCOMPARE(f.page->InputMode, 1);
     QVERIFY(input->wholeText() == longText);
+    QTest::keyClicks(input, QStringLiteral("!?"));
+    QVERIFY(input->wholeText() == longText + QStringLiteral("!?"));
+    f.key(input, Qt::Key_Backspace);
+    f.key(input, Qt::Key_Backspace);
     f.key(input, Qt::Key_Return);
     QCOMPARE(f.page->InputMode, 0);
     QVERIFY(f.cell(0, 1, 1) == longText);
