@@ -37,8 +37,8 @@ struct DecodeTable {
 };
 constexpr DecodeTable kDecode;
 
-// Decodes n bytes into n characters. Blocks of sixteen ASCII bytes, most of a unit file,
-// are widened without the table.
+// Decodes n bytes into n characters. Sixteen bytes at a time are widened; the bytes
+// above ASCII among them then take their characters from the table.
 void decodeCp1252(const uchar *src, qsizetype n, char16_t *dst)
 {
     qsizetype i = 0;
@@ -46,13 +46,13 @@ void decodeCp1252(const uchar *src, qsizetype n, char16_t *dst)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= n; i += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
-        if (_mm_movemask_epi8(bytes) != 0) {
-            for (int k = 0; k < 16; ++k)
-                dst[i + k] = kDecode.chars[src[i + k]];
-            continue;
-        }
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes, zero));
+        // The few bytes above ASCII (an umlaut in a German word) are looked up one by one.
+        for (unsigned high = unsigned(_mm_movemask_epi8(bytes)); high != 0; high &= high - 1) {
+            const int k = __builtin_ctz(high);
+            dst[i + k] = kDecode.chars[src[i + k]];
+        }
     }
 #endif
     for (; i < n; ++i)

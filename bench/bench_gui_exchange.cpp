@@ -8,6 +8,7 @@
 //   cmake --build build --target bench_gui_exchange
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_gui_exchange [kvtml|long] [runs]
 
+#include "base/heap.h"
 #include "benchsupport.h"
 #include "editor/guieditorpage.h"
 #include "exchange/frmfileexchange.h"
@@ -136,13 +137,19 @@ int main(int argc, char *argv[])
         cases.push_back({ "kvtml", "KVTML file of 30,000 entries", QStringLiteral("gross"), 2, bigKvtml() });
     if (std::strcmp(which, "kvtml") != 0)
         cases.push_back({ "long", "CSV table, one 10 MB text", QStringLiteral("lang"), 1, longFieldCsv() });
-    for (const Case &c : cases) {
+    // The files' bytes are written and let go: the memory figures are the window's.
+    std::vector<double> sizesMb;
+    for (Case &c : cases) {
         QFile f(folder + QLatin1Char('/') + c.name
                 + (c.format == 2 ? QStringLiteral(".kvtml") : QStringLiteral(".csv")));
         f.open(QIODevice::WriteOnly);
         f.write(c.bytes);
+        sizesMb.push_back(double(c.bytes.size()) / (1024.0 * 1024.0));
+        c.bytes = QByteArray();
     }
-    for (const Case &c : cases) {
+    Heap_ReturnFreed();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case &c = cases[k];
         std::vector<double> ms;
         std::vector<double> cpus;
         for (int i = 0; i < runs; ++i) {
@@ -154,8 +161,7 @@ int main(int argc, char *argv[])
         const Spread cpu = spreadOf(cpus);
         std::printf("import of a %s (%.1f MB) into the editor: median %.0f ms, fastest %.0f ms, slowest %.0f ms, "
                     "CPU median %.0f ms (%d runs); resident afterwards %.0f MB, peak of the process %.0f MB\n",
-                    c.what, double(c.bytes.size()) / (1024.0 * 1024.0), s.median, s.min, s.max, cpu.median, runs,
-                    residentMb(), residentMb("VmHWM:"));
+                    c.what, sizesMb[k], s.median, s.min, s.max, cpu.median, runs, residentMb(), residentMb("VmHWM:"));
     }
     return 0;
 }

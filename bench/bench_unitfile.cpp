@@ -9,7 +9,9 @@
 //   bench_unitfile --first-read FILE   one read of FILE in this (fresh) process: prints
 //                                      wall and CPU milliseconds, peak extra bytes, bytes
 //                                      of the unit
-//   bench_unitfile --profile FILE      300 reads of FILE, to run under a profiler
+//   bench_unitfile --profile FILE [N]  N reads of FILE (300 unless given), to run under a
+//                                      profiler or to count instructions (callgrind)
+//   bench_unitfile --make FILE         writes the unit measured here into FILE
 
 #include "benchsupport.h"
 #include "lessonfiles/unitfile.h"
@@ -119,10 +121,17 @@ void printMemory(const char *what, const ReadCost &c, qint64 fileSize)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && std::strcmp(argv[1], "--profile") == 0) {
-        for (int i = 0; i < 300; ++i)
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--profile") == 0) {
+        const int reads = argc == 4 ? std::atoi(argv[3]) : 300;
+        for (int i = 0; i < reads; ++i)
             (void)Unit_ReadFile(QString::fromLocal8Bit(argv[2]), QStringLiteral("1.00"));
         return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0) {
+        const UnitProps props { QStringLiteral("Großer Wortschatz"), QStringLiteral("Hinweis\r\nzweite Zeile"),
+                                QStringLiteral("01.02.2024"), QStringLiteral("00.00.0000") };
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        return f.open(QIODevice::WriteOnly) && f.write(Unit_Serialize(bigUnit(), props, "1.00")) > 0 ? 0 : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "--first-read") == 0) {
         const ReadCost c = measuredRead(QString::fromLocal8Bit(argv[2]));
@@ -151,12 +160,25 @@ int main(int argc, char *argv[])
         TextFile_ReadLines(path, &lines, kUnitMaxFileBytes);
     });
     const Timing read = medianTiming(runs, [&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
-    const Spread readSpread = spreadMs(runs, [&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
-    const Spread floorSpread = spreadMs(runs, [&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        (void)Text_FromCp1252(f.readAll());
-    });
+    // Warm reads and the floor alternate, many times over: on a loaded machine a read is
+    // often interrupted, and the CPU time shows what it costs itself.
+    std::vector<double> readWall, readCpu, floorWall, floorCpu;
+    for (int i = 0; i < 101; ++i) {
+        const Timing r = timed([&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
+        const Timing f = timed([&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            (void)Text_FromCp1252(file.readAll());
+        });
+        readWall.push_back(r.wall);
+        readCpu.push_back(r.cpu);
+        floorWall.push_back(f.wall);
+        floorCpu.push_back(f.cpu);
+    }
+    const Spread readSpread = spreadOf(readWall);
+    const Spread floorSpread = spreadOf(floorWall);
+    const Spread readCpuSpread = spreadOf(readCpu);
+    const Spread floorCpuSpread = spreadOf(floorCpu);
     AppState.loadPurpose = 2;
     const Timing load = medianTiming(runs, [&] { Files_LoadUnitToArray(path); });
     const ReadCost warm = measuredRead(path);
@@ -195,6 +217,9 @@ int main(int argc, char *argv[])
     std::printf("  %-28s median %.2f ms, fastest %.2f ms (the floor, bytes read and decoded: median %.2f ms, "
                 "fastest %.2f ms)\n",
                 "Unit_ReadFile, warm", readSpread.median, readSpread.min, floorSpread.median, floorSpread.min);
+    std::printf("  %-28s CPU median %.2f ms, fastest %.2f ms (the floor: CPU median %.2f ms, fastest %.2f ms); "
+                "101 runs\n",
+                "", readCpuSpread.median, readCpuSpread.min, floorCpuSpread.median, floorCpuSpread.min);
     printTiming("Files_LoadUnitToArray", load);
     std::snprintf(note, sizeof note, ", %.2f to %.2f ms over %d processes", walls.front(), walls.back(), runs);
     printTiming("first read of a new process", first.time, note);

@@ -148,3 +148,35 @@ bool Input_ClipboardIsRisky(const QString &clipboardText)
     }
     return false;
 }
+
+std::optional<QString> Input_SplitLongText(const QString &text, qsizetype splitAbove, qsizetype pieceChars)
+{
+    if (text.size() <= splitAbove || pieceChars < 2)
+        return std::nullopt;
+    // Characters that already end a paragraph in a text edit: such a text is left whole,
+    // so that the separators added are the only ones to remove.
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+            return std::nullopt;
+    }
+    const qsizetype n = text.size();
+    QString out;
+    out.reserve(n + n / (pieceChars / 2) + 1);
+    qsizetype from = 0;
+    while (n - from > pieceChars) {
+        qsizetype end = from + pieceChars;
+        qsizetype blank = end;
+        while (blank > from + pieceChars / 2 && text.at(blank - 1) != u' ')
+            --blank;
+        if (blank > from + pieceChars / 2)
+            end = blank;
+        else if (text.at(end - 1).isHighSurrogate())
+            --end;
+        out += QStringView(text).sliced(from, end - from);
+        out += QChar::ParagraphSeparator;
+        from = end;
+    }
+    out += QStringView(text).sliced(from);
+    return out;
+}

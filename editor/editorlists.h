@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 using GridRowTexts = std::array<QString, 4>;
@@ -70,3 +71,14 @@ QString Input_CleanPaste(const QString &clipboardText, bool *lost = nullptr);
 // True when the clipboard text holds a character a line of a unit file cannot take
 // (quote, "<", ">", "|"): a right click on an input line then empties the clipboard.
 bool Input_ClipboardIsRisky(const QString &clipboardText);
+
+// An input line lays out each paragraph of its text whole. A text longer than
+// kInputSplitAbove characters without line breaks of its own is handed to it in pieces
+// of at most kInputPieceChars characters, with a paragraph separator (U+2029) after each
+// piece but the last; a piece ends after a blank where its second half has one, and never
+// between the two halves of a surrogate pair. Removing the separators gives the text
+// back. No value when the text stays one paragraph.
+constexpr qsizetype kInputSplitAbove = 16384;
+constexpr qsizetype kInputPieceChars = 4096;
+std::optional<QString> Input_SplitLongText(const QString &text, qsizetype splitAbove = kInputSplitAbove,
+                                           qsizetype pieceChars = kInputPieceChars);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextDocument>
 
 // The editor's keys: the input lines under the grids, what a key or a typed character
 // does in a grid (the cell moves of Enter, Backspace and Tab, the characters refused or
@@ -43,6 +44,8 @@ InputLine::InputLine(QWidget *parent)
     setFont(inputStartFont());
     setReadOnly(true);
     document()->setDocumentMargin(1);
+    // Any change of the text (typing, clearing, a text set) ends the mirror shown.
+    connect(document(), &QTextDocument::contentsChange, this, [this] { m_mirrorShown = false; });
 }
 
 void InputLine::pasteCleaned(const QString &text)
@@ -56,8 +59,40 @@ void InputLine::pasteCleaned(const QString &text)
 
 void InputLine::setMirror(const QString &text)
 {
-    setPlainText(text + QLatin1Char('|'));
+    // Entering a cell mirrors its text more than once (the cell move and the grid's focus
+    // each ask): a text already shown unchanged is not set again.
+    if (!m_mirrorShown || text != m_mirrored) {
+        setWholeText(text, u"|");
+        m_mirrored = text;
+        m_mirrorShown = true;
+    }
     moveCursor(QTextCursor::End);
+}
+
+void InputLine::setWholeText(const QString &text, QStringView end)
+{
+    std::optional<QString> pieces = Input_SplitLongText(text);
+    m_split = pieces.has_value();
+    if (m_split) {
+        *pieces += end; // (the last piece may run a little over: it stays one paragraph)
+        setPlainText(*pieces);
+    } else {
+        QString whole = text;
+        whole += end;
+        setPlainText(whole);
+    }
+    m_mirrorShown = false;
+}
+
+QString InputLine::wholeText() const
+{
+    if (!m_split)
+        return toPlainText();
+    // The raw text keeps the separators as they are (the plain text turns them into line
+    // ends, and no-break spaces into blanks).
+    QString text = document()->toRawText();
+    text.remove(QChar::ParagraphSeparator);
+    return text;
 }
 
 void InputLine::insertFromMimeData(const QMimeData *source)

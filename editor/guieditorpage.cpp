@@ -375,11 +375,11 @@ void EditorPage::Editor_ChangeMode(int forcedMode)
         InputLine *input = TXTInput[size_t(a)];
         input->setReadOnly(false);
         setBackground(input, kLightGrey);
-        QString text = input->toPlainText();
+        QString text = input->wholeText();
         if (text.endsWith(QLatin1Char('|')))
             text.chop(1);
         m_quietInput = true;
-        input->setPlainText(text);
+        input->setWholeText(text);
         m_quietInput = false;
         showKeyHelp(true);
         input->moveCursor(QTextCursor::End);
@@ -407,7 +407,7 @@ void EditorPage::Editor_SaveDirectInput()
     const int a = AppState.editor.activeList;
     VocGrid *grid = FGList[size_t(a)];
     grid->setCurrentCell({ LastListRow, LastListCol });
-    grid->grid()->setTextMatrix(LastListRow, LastListCol, TXTInput[size_t(a)]->toPlainText());
+    grid->grid()->setTextMatrix(LastListRow, LastListCol, TXTInput[size_t(a)]->wholeText());
 }
 
 // ---- Fonts --------------------------------------------------------------------------------

@@ -45,6 +45,12 @@ class KeyHelpBar;
 // An input line TXTInput(i): a few lines with a scroll bar. Whatever is pasted or dropped
 // into it is cleaned first (first line only, no quotes, "<", ">" or "|", nothing outside
 // Windows-1252).
+//
+// A text of tens of thousands of characters and more (an imported field of megabytes) is
+// held in paragraphs of a few thousand characters (Input_SplitLongText): the text edit
+// lays out a paragraph whole, and only the paragraphs it shows, so that such a text
+// appears at once instead of after seconds of laying out every line of it. The
+// paragraphs' ends are no characters of the text: wholeText() gives the text without them.
 class InputLine : public QPlainTextEdit {
 public:
     explicit InputLine(QWidget *parent);
@@ -52,6 +58,11 @@ public:
     void pasteCleaned(const QString &text);
     // Mirror text: `text` followed by the end mark "|", the caret at the end.
     void setMirror(const QString &text);
+    // Replaces the text by `text` followed by `end`, a long one split into paragraphs as
+    // above.
+    void setWholeText(const QString &text, QStringView end = {});
+    // The text as set and edited since, without the ends of the paragraphs split off.
+    QString wholeText() const;
 
     std::function<void()> gotFocus;
     std::function<void()> leftClicked;
@@ -60,6 +71,11 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    bool m_split = false; // the text was set in paragraphs of its own
+    QString m_mirrored; // the text last mirrored
+    bool m_mirrorShown = false; // and shown unchanged since
 };
 
 class EditorPage : public MainPage, public ExchangeHost {

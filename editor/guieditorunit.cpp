@@ -79,8 +79,10 @@ void EditorPage::Editor_ArrayLoadToGUI()
         rows.push_back(EditorLists_RowOf(m));
     // Every row appended beyond the first two has its (empty) entry behind the unit's.
     const size_t loaded = UnitVocs.size();
-    for (size_t k = 2; k < loaded; ++k)
-        UnitVocs.push_back(Unit_NewVocs().front());
+    if (loaded > 2) {
+        UnitVocs.reserve(2 * loaded - 2);
+        UnitVocs.resize(2 * loaded - 2, Unit_NewVocs().front());
+    }
     VocGridModel *m = FGList[0]->grid();
     m_quietCells = true;
     m->setRows(std::move(rows));

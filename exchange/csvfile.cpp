@@ -21,19 +21,65 @@ CsvReader::CsvReader(QStringView text, QChar delimiter)
 bool CsvReader::next(QStringList &fields)
 {
     fields.clear();
+    qsizetype count = 0;
+    return read(&fields, &count);
+}
+
+bool CsvReader::countNext(qsizetype *fieldCount)
+{
+    *fieldCount = 0;
+    return read(nullptr, fieldCount);
+}
+
+bool CsvReader::read(QStringList *fields, qsizetype *count)
+{
     m_openQuote = false;
     const qsizetype n = m_text.size();
     if (m_pos >= n)
         return false;
     m_recordLine = m_line;
+    const char16_t *d = m_text.utf16();
+    const char16_t delimiter = m_delimiter.unicode();
+    // Plain characters are taken a run at a time: a field of megabytes added character by
+    // character took most of a second.
+    auto plainRun = [&](bool quoted) {
+        qsizetype i = m_pos;
+        if (quoted) {
+            while (i < n && d[i] != u'"' && d[i] != u'\r' && d[i] != u'\n')
+                ++i;
+        } else {
+            while (i < n && d[i] != u'"' && d[i] != delimiter && d[i] != u'\r' && d[i] != u'\n')
+                ++i;
+        }
+        return i - m_pos;
+    };
     QString field;
+    bool started = false; // the field has a character (a quote only opens an empty field)
+    bool anyText = false; // in any field of the record
+    auto add = [&](QStringView chars) {
+        if (fields)
+            field += chars;
+        started = anyText = true;
+    };
+    auto endField = [&] {
+        if (fields)
+            *fields << field;
+        field.clear();
+        started = false;
+        ++*count;
+    };
     bool quoted = false; // inside a quoted part of the field
     while (m_pos < n) {
+        if (const qsizetype run = plainRun(quoted); run > 0) {
+            add(m_text.sliced(m_pos, run));
+            m_pos += run;
+            continue;
+        }
         const QChar c = m_text[m_pos];
         if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (m_pos + 1 < n && m_text[m_pos + 1] == QLatin1Char('"')) {
-                    field += QLatin1Char('"');
+                    add(u"\"");
                     m_pos += 2;
                 } else {
                     quoted = false;
@@ -44,32 +90,33 @@ bool CsvReader::next(QStringList &fields)
             if (c == QLatin1Char('\n')
                 || (c == QLatin1Char('\r') && !(m_pos + 1 < n && m_text[m_pos + 1] == QLatin1Char('\n'))))
                 ++m_line;
-            field += c;
+            add(m_text.sliced(m_pos, 1));
             ++m_pos;
             continue;
         }
-        if (c == QLatin1Char('"') && field.isEmpty()) {
+        if (c == QLatin1Char('"') && !started) {
             quoted = true;
             ++m_pos;
             continue;
         }
         if (c == m_delimiter) {
-            fields << field;
-            field.clear();
+            endField();
             ++m_pos;
             continue;
         }
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             m_pos += (c == QLatin1Char('\r') && m_pos + 1 < n && m_text[m_pos + 1] == QLatin1Char('\n')) ? 2 : 1;
             ++m_line;
-            fields << field;
+            endField();
+            m_lastBlank = *count == 1 && !anyText;
             return true;
         }
-        field += c;
+        add(m_text.sliced(m_pos, 1));
         ++m_pos;
     }
     m_openQuote = quoted;
-    fields << field;
+    endField();
+    m_lastBlank = *count == 1 && !anyText;
     return true;
 }
 
@@ -101,11 +148,11 @@ std::pair<int, int> agreement(QStringView text, QChar delimiter)
     constexpr int kSample = 50;
     std::map<int, int> counts;
     CsvReader reader(text, delimiter);
-    QStringList fields;
-    for (int read = 0; read < kSample && reader.next(fields);) {
-        if (isBlankRecord(fields))
+    qsizetype fieldCount = 0;
+    for (int read = 0; read < kSample && reader.countNext(&fieldCount);) {
+        if (fieldCount == 1 && reader.lastRecordBlank())
             continue;
-        ++counts[int(fields.size())];
+        ++counts[int(fieldCount)];
         ++read;
     }
     std::pair<int, int> best { 0, 0 };
@@ -128,7 +175,7 @@ const std::array<QString, ColumnCount> &headerNames()
 
 int headerColumn(const QString &field)
 {
-    const QString name = field.trimmed();
+    const QStringView name = QStringView(field).trimmed();
     for (int c = 0; c < ColumnCount; ++c) {
         if (name.compare(headerNames()[size_t(c)], Qt::CaseInsensitive) == 0)
             return c;
@@ -184,12 +231,13 @@ QString Csv_Decode(const QByteArray &bytes)
     return Text_FromCp1252(bytes);
 }
 
-ExchangeRead Csv_ReadUnit(const QByteArray &bytes)
+ExchangeRead Csv_ReadUnit(QByteArray bytes)
 {
     if (bytes.size() > kExchangeMaxFileBytes)
         return Exchange_Failed(QStringLiteral("Die Datei ist zu groß für eine Lektion (mehr als %1 MB).")
                                    .arg(kExchangeMaxFileBytes / (1024 * 1024)));
     const QString text = Csv_Decode(bytes);
+    bytes = QByteArray();
     if (text.contains(QChar(0)))
         return Exchange_Failed(QStringLiteral("Die Datei ist keine Textdatei und damit keine CSV-Tabelle."));
     const QString notATable

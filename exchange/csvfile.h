@@ -24,18 +24,26 @@ public:
     CsvReader(QStringView text, QChar delimiter);
     // The next record; false at the end of the text.
     bool next(QStringList &fields);
+    // The next record's number of fields, without their texts; false at the end.
+    bool countNext(qsizetype *fieldCount);
+    // The record last read was one empty field (a blank line).
+    bool lastRecordBlank() const { return m_lastBlank; }
     // True when the last record read ended inside an open quote.
     bool openQuote() const { return m_openQuote; }
     // Number of the line on which the record last read began, from 1.
     int recordLine() const { return m_recordLine; }
 
 private:
+    // Reads one record: its fields into `fields` unless null, their number into `count`.
+    bool read(QStringList *fields, qsizetype *count);
+
     QStringView m_text;
     QChar m_delimiter;
     qsizetype m_pos = 0;
     int m_line = 1;
     int m_recordLine = 1;
     bool m_openQuote = false;
+    bool m_lastBlank = false;
 };
 
 // All records of a text (for tests and small texts).
@@ -50,8 +58,9 @@ QChar Csv_DetectDelimiter(QStringView text);
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString Csv_Decode(const QByteArray &bytes);
 
-// Reads a vocabulary table.
-ExchangeRead Csv_ReadUnit(const QByteArray &bytes);
+// Reads a vocabulary table. The bytes are let go once decoded: handed over with
+// std::move, a large file's memory is free again while its table is read.
+ExchangeRead Csv_ReadUnit(QByteArray bytes);
 
 // A field as written: in double quotes, inner quotes doubled, when it holds the
 // delimiter, a comma, a quote or a line break.

@@ -27,9 +27,28 @@ bool isBreak(QChar c)
 
 // One pass over a composed text: line breaks (CR LF counting once) handed to `onBreak`,
 // every other character cleaned by the rules of a unit file's lines.
+// True when cleanText would give the composed text back as it is.
+bool isClean(const QString &t)
+{
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u == u'"' || u == u'<' || u == u'>' || u == u'|' || (u < 32 && u != u'\t') || u == 127)
+                return false;
+        } else if (isBreak(c) || c.isSurrogate() || Cp1252_Code(c) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename OnBreak> QString cleanText(const QString &text, OnBreak onBreak)
 {
     const QString t = text.normalized(QString::NormalizationForm_C);
+    // Most texts need nothing cleaned: they are kept, not copied (an imported unit's
+    // texts, a field of megabytes).
+    if (isClean(t))
+        return t;
     QString out;
     out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {

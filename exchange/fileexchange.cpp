@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QStorageInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -254,7 +255,7 @@ ExchangeRead Exchange_ReadForeign(const QString &path, ExchangeFormat format)
     QString error;
     if (!readChosenFile(path, &bytes, &error))
         return Exchange_Failed(error);
-    return format == ExchangeFormat::Kvtml ? Kvtml_ReadUnit(bytes) : Csv_ReadUnit(bytes);
+    return format == ExchangeFormat::Kvtml ? Kvtml_ReadUnit(bytes) : Csv_ReadUnit(std::move(bytes));
 }
 
 bool Exchange_ImportToEditor(const QString &path, ExchangeFormat format, ExchangeHost *host)

@@ -18,6 +18,10 @@
 #include <algorithm>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 const char *const kFormatConflictTitle = "Format-Versionskonflikt";
 const char *const kFormatConflictText
     = "Eine Datei kann nicht geladen werden, da ihr Format aktueller ist als jenes, das von dieser "
@@ -193,12 +197,28 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 
 namespace {
 
-// The position of the next "<;>" at or after `from`, or -1. A plain loop: fields are
-// short, and a call of a general search per field cost more than the looking.
+// The position of the next "<;>" at or after `from`, or -1. Eight characters at a time
+// are looked at for a "<" (a call of a general search per field cost more than the
+// looking: fields are short).
 qsizetype separatorAt(QStringView text, qsizetype from)
 {
     const char16_t *d = text.utf16();
-    for (qsizetype i = from; i + 2 < text.size(); ++i) {
+    const qsizetype n = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i open = _mm_set1_epi16(u'<');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        // Two bits per character found, the lowest pair first.
+        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, open))); found != 0;
+             found &= found - 1, found &= found - 1) {
+            const qsizetype at = i + __builtin_ctz(found) / 2;
+            if (at + 2 < n && d[at + 1] == u';' && d[at + 2] == u'>')
+                return at;
+        }
+    }
+#endif
+    for (; i + 2 < n; ++i) {
         if (d[i] == u'<' && d[i + 1] == u';' && d[i + 2] == u'>')
             return i;
     }

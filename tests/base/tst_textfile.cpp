@@ -17,6 +17,7 @@ class TstTextFile : public QObject {
 private Q_SLOTS:
     void cp1252_data();
     void cp1252();
+    void decodeEveryByteAnywhere();
     void decodeUnassignedBytes();
     void quotedLine();
     void splitLines_data();
@@ -53,6 +54,22 @@ void TstTextFile::cp1252()
     QCOMPARE(Text_ToCp1252(text), bytes);
     if (!bytes.contains('?'))
         QCOMPARE(Text_FromCp1252(bytes), text);
+}
+
+void TstTextFile::decodeEveryByteAnywhere()
+{
+    // Long texts are decoded sixteen bytes at a time: every byte, at every place in such a
+    // block, gives the character it gives alone.
+    QByteArray bytes;
+    for (int round = 0; round < 17; ++round) {
+        for (int b = 0; b < 256; ++b)
+            bytes += char(b);
+        bytes += 'x';
+    }
+    const QString text = Text_FromCp1252(bytes);
+    QCOMPARE(text.size(), bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        QCOMPARE(text.at(i), Text_FromCp1252(bytes.mid(i, 1)).at(0));
 }
 
 void TstTextFile::decodeUnassignedBytes()

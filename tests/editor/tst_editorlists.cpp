@@ -14,6 +14,8 @@ private slots:
     void moves();
     void paste_data();
     void paste();
+    void longTextSplit_data();
+    void longTextSplit();
 };
 
 void TestEditorLists::subItemsFromRows()
@@ -113,6 +115,37 @@ void TestEditorLists::paste()
     QCOMPARE(wasLost, lost);
     QVERIFY(Input_ClipboardIsRisky(QStringLiteral("a>b")));
     QVERIFY(!Input_ClipboardIsRisky(QStringLiteral("a(b)")));
+}
+
+void TestEditorLists::longTextSplit_data()
+{
+    // Above 10 characters the text is cut into pieces of at most 8 ("/" marks a cut).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pieces"); // empty: the text stays whole
+    QTest::addRow("short") << QStringLiteral("kurz text") << QString();
+    QTest::addRow("ten") << QStringLiteral("0123456789") << QString();
+    QTest::addRow("after blanks") << QStringLiteral("ab cd efgh ij kl") << QStringLiteral("ab cd /efgh ij /kl");
+    QTest::addRow("no blank") << QStringLiteral("abcdefghijklmnopq") << QStringLiteral("abcdefgh/ijklmnop/q");
+    QTest::addRow("blank too early") << QStringLiteral("a bcdefghijk") << QStringLiteral("a bcdefg/hijk");
+    QTest::addRow("surrogate pair at the cut")
+        << QStringLiteral("abcdefg\U0001F600hij") << QStringLiteral("abcdefg/\U0001F600hij");
+    QTest::addRow("own line break") << QStringLiteral("abcdefghij\nklmnop") << QString();
+    QTest::addRow("own paragraph end") << (QStringLiteral("abcdefghijkl") + QChar(0x2029)) << QString();
+}
+
+void TestEditorLists::longTextSplit()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pieces);
+    const std::optional<QString> split = Input_SplitLongText(text, 10, 8);
+    QCOMPARE(split.has_value(), !pieces.isEmpty());
+    if (!split)
+        return;
+    QString shown = *split;
+    shown.replace(QChar::ParagraphSeparator, QLatin1Char('/'));
+    QCOMPARE(shown, pieces);
+    QString joined = *split;
+    QCOMPARE(joined.remove(QChar::ParagraphSeparator), text);
 }
 
 QTEST_GUILESS_MAIN(TestEditorLists)

@@ -89,6 +89,8 @@ void TestCsvFile::delimiterDetection_data()
                                 << "";
     QTest::addRow("uneven commas, even semicolons") << "a,b;c\r\nd;e\r\nf;g,h,i\r\n"
                                                     << ";";
+    QTest::addRow("blank lines do not count") << "a;b\r\n\r\n\r\nc;d\r\n\"\"\r\n\r\ne;f\r\n"
+                                              << ";";
 }
 
 void TestCsvFile::delimiterDetection()

@@ -25,6 +25,8 @@ private slots:
     void deeplyNestedTexts_data();
     void deeplyNestedTexts();
     void tooManyEntriesStopAtTheLimit();
+    void entryTextCleaning_data();
+    void entryTextCleaning();
 };
 
 void TestKvtmlFile::handWrittenSample()
@@ -50,6 +52,27 @@ void TestKvtmlFile::handWrittenSample()
     QCOMPARE(vocs[2].Native, QStringLiteral("Fisch (frittiert)"));
     QCOMPARE(vocs[1].Pronun, QStringLiteral("d??"));
     QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
+}
+
+void TestKvtmlFile::entryTextCleaning_data()
+{
+    // An imported text as a unit file's line can hold it; a text that needs nothing
+    // cleaned comes back as it is.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+    QTest::addRow("nothing to clean") << QStringLiteral("Straße, äöü € ok\t!") << QStringLiteral("Straße, äöü € ok\t!");
+    QTest::addRow("composed first") << QStringLiteral("a\u0308") << QStringLiteral("ä");
+    QTest::addRow("quote and brackets") << QStringLiteral("say \"<hi>\"") << QStringLiteral("say '(hi)'");
+    QTest::addRow("bar and controls") << QStringLiteral("a|b\u0001c\u007Fd") << QStringLiteral("a b c d");
+    QTest::addRow("line breaks") << QStringLiteral("a\r\nb\nc\u2028d\u0085e") << QStringLiteral("a#b#c#d#e");
+    QTest::addRow("outside the code page") << QStringLiteral("Łódź \U0001F600") << QStringLiteral("?ód? ?");
+}
+
+void TestKvtmlFile::entryTextCleaning()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QCOMPARE(Exchange_EntryText(text), cleaned);
 }
 
 void TestKvtmlFile::sampleInformation()

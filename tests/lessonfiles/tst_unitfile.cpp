@@ -192,6 +192,13 @@ void TestUnitFile::parseLineContent_data()
         << "3<;>M<;>a<;>b<;>c<;>d<;>e<;>f" << QStringList { "3", "M", "a", "b", "c", "d<;>e<;>f" };
     QTest::addRow("only the closing quote is missing")
         << "\"4<;>M<;>a<;>b<;>c<;>d" << QStringList { "\"4", "M", "a", "b", "c", "d" };
+    // The search looks at eight characters at a time: separators at the ends of such
+    // blocks and across them, and "<" that starts no separator.
+    QTest::addRow("separator across a block end")
+        << "1234567<;>M<;>abcdefgh<;>B<;><;>" << QStringList { "1234567", "M", "abcdefgh", "B", "", "" };
+    QTest::addRow("lone < and ;>") << "10<;>M<;>a<b<;c<;>1234567<;>x<y;>z<;>tail<"
+                                   << QStringList { "10", "M", "a<b<;c", "1234567", "x<y;>z", "tail<" };
+    QTest::addRow("cut separator at the end") << "2.0<;>S<;>x<;" << QStringList { "2.0", "S", "x<;", "", "", "" };
 }
 
 void TestUnitFile::parseLineContent()

@@ -79,6 +79,7 @@ private slots:
     void fontButtonsOfSettingsPage();
     void printButtonPrintsWhatTheGridsShow();
     void longTextsShownCut();
+    void longTextLoadedEditedAndSaved();
     void everyChangeMarksTheUnit_data();
     void everyChangeMarksTheUnit();
     void loadedUnitTakesSecondaryEntries();
@@ -590,6 +591,62 @@ void TestGuiEditor::longTextsShownCut()
     QCOMPARE(m.data(m.index(0, 0), Qt::EditRole).toString(), longText);
     QCOMPARE(m.TextMatrix(1, 1), longText);
     QCOMPARE(m.data(m.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("kurz"));
+}
+
+void TestGuiEditor::longTextLoadedEditedAndSaved()
+{
+    // A unit with a text of 10 MB: its input line holds the whole text (in paragraphs of
+    // their own, which no text of the unit gets); going through direct input and back
+    // changes nothing, and after another cell is edited the file is written again with
+    // the long text byte for byte.
+    EditorFixture f;
+    QByteArray longBytes;
+    while (longBytes.size() < 10 * 1024 * 1024)
+        longBytes += "ein sehr langer Text \xE4\xF6\xFC ";
+    const QString longText = QString::fromLatin1(longBytes);
+    std::vector<MainVoc> vocs = Unit_NewVocs();
+    vocs[0].Foreign = longText;
+    vocs[0].Native = QStringLiteral("kurz");
+    vocs[1].Foreign = QStringLiteral("zwei");
+    vocs[1].Native = QStringLiteral("two");
+    const UnitProps props { QStringLiteral("Lang"), QString(), QStringLiteral("01.02.2024"),
+                            QStringLiteral("00.00.0000") };
+    const QByteArray before = Unit_Serialize(vocs, props, AppInfo.unitFormatVersion);
+    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/lang.wdu");
+    QVERIFY(TextFile_WriteAll(path, before).ok);
+
+    f.page->Editor_New();
+    AppState.loadPurpose = 2;
+    Files_LoadUnitToArray(path);
+    Editor_ArrayLoadToGUI();
+    AppState.editor.changed = false;
+    InputLine *input = f.page->TXTInput[0];
+    QVERIFY(input->document()->blockCount() > 1);
+    QVERIFY(input->wholeText() == longText + QLatin1Char('|'));
+
+    f.key(f.grid(0), Qt::Key_F2);
+    QCOMPARE(f.page->InputMode, 1);
+    QVERIFY(input->wholeText() == longText);
+    QTest::keyClicks(input, QStringLiteral("!?"));
+    QVERIFY(input->wholeText() == longText + QStringLiteral("!?"));
+    f.key(input, Qt::Key_Backspace);
+    f.key(input, Qt::Key_Backspace);
+    f.key(input, Qt::Key_Return);
+    QCOMPARE(f.page->InputMode, 0);
+    QVERIFY(f.cell(0, 1, 1) == longText);
+    QVERIFY(input->wholeText() == longText + QLatin1Char('|'));
+
+    f.grid(0)->setCurrentCell({ 1, 2 });
+    f.type(0, QStringLiteral("x"));
+    QCOMPARE(input->toPlainText(), QStringLiteral("kurzx|"));
+    Editor_GridsToUnitVocs();
+    QVERIFY(Files_SaveUnit(path, false, 1));
+    QByteArray expected = before;
+    expected.replace("<;>kurz<;>", "<;>kurzx<;>");
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == expected);
+    WENDREL_VERIFY_CLEAN(f.env);
 }
 
 // Every change of the unit's text, whatever its route, must bring the close question.
