@@ -1,6 +1,7 @@
 #include "shell/programrecords.h"
 
 #include "base/records.h"
+#include "base/speech.h"
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonmanager/lessonmanager.h"
@@ -13,4 +14,5 @@ void Program_ResetRecords()
     Conversion_ResetRecords();
     LessonManager_ResetRecords();
     Study_ResetRecords();
+    Speech_ResetRecords();
 }
