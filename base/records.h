@@ -38,6 +38,7 @@ struct UserRecord {
     int assistantActive = 0;
     int helpTextsActive = 0;
     int buttonHelpActive = 0;
+    int speakAfterAnswer = 0; // "Nach jeder Antwort vorlesen"
     std::array<FontSetting, 4> fonts;
     bool isNew = false;
 };

@@ -183,6 +183,7 @@ StoredAccount readAccount(int n)
     u.assistantActive = readFlag(users, userKey(n, "AssistantActive"), 1);
     u.helpTextsActive = readFlag(users, userKey(n, "HelpTextsActive"), 1);
     u.buttonHelpActive = readFlag(users, userKey(n, "ButtonHelpActive"), 1);
+    u.speakAfterAnswer = readFlag(users, userKey(n, "SpeakAfterAnswer"), 0);
     u.isNew = false;
     for (int k = 0; k < 4; ++k) {
         FontSetting &f = u.fonts[size_t(k)];
@@ -203,8 +204,9 @@ StoredAccount readAccount(int n)
 // stored Count costs nothing.
 void removeAccountsAbove(QSettings &store, int count, int storedCount)
 {
-    static const QRegularExpression accountKey(QStringLiteral(
-        "^User#(\\d+)\\.(Name|Password|SavePassword|AssistantActive|HelpTextsActive|ButtonHelpActive)$"));
+    static const QRegularExpression accountKey(
+        QStringLiteral("^User#(\\d+)\\.(Name|Password|SavePassword|AssistantActive|HelpTextsActive|ButtonHelpActive|"
+                       "SpeakAfterAnswer)$"));
     store.beginGroup(QStringLiteral("Users"));
     const QStringList keys = store.childKeys();
     for (const QString &key : keys) {
@@ -386,6 +388,11 @@ bool Settings_Save()
             Settings_Write(users, userKey(n, "AssistantActive"), QString::number(u.assistantActive));
             Settings_Write(users, userKey(n, "HelpTextsActive"), QString::number(u.helpTextsActive));
             Settings_Write(users, userKey(n, "ButtonHelpActive"), QString::number(u.buttonHelpActive));
+            // Written only when switched on: the store of a user who never did stays as it was.
+            if (u.speakAfterAnswer != 0)
+                Settings_Write(users, userKey(n, "SpeakAfterAnswer"), QStringLiteral("1"));
+            else
+                Settings_Remove(users, userKey(n, "SpeakAfterAnswer"));
             for (int k = 0; k < 4; ++k) {
                 const FontSetting &f = u.fonts[size_t(k)];
                 Settings_Write(users, fontKey(n, k, "Bold"), QString::number(f.bold));

@@ -23,7 +23,7 @@ constexpr qint64 kSettingsMaxFileBytes = 8 * 1024 * 1024;
 // own (nothing of it is lost), and the program starts without accounts.
 void Settings_Load();
 // Writes LastUser, the format version, Count and every account, and removes in the
-// same pass the six account keys of the numbers above Count that the store counted
+// same pass the account keys of the numbers above Count that the store counted
 // before (a deleted account's), so that the store never holds a numbered account
 // without a name. Returns false when the file could not be written: the user is told
 // once (the file and the reason), until a save succeeds again; the program goes on

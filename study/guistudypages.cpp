@@ -432,6 +432,15 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     chkCheck[1]->setChecked(true);
 
     buildOptionSetBox(312, 8, 5);
+    QGroupBox *speech = Page_Group(this, QStringLiteral("Vorlesen"), 348, 374, 325, 39);
+    chkSpeakAfterAnswer = Page_Check(speech, QStringLiteral("Nach jeder Antwort vorlesen"), 12, 16);
+    chkSpeakAfterAnswer->setObjectName(QStringLiteral("chkSpeakAfterAnswer"));
+    chkSpeakAfterAnswer->setToolTip(
+        QStringLiteral("Liest nach jeder geprüften Antwort die richtige Fremdsprache vor (Sprache der Lektion)."));
+    connect(chkSpeakAfterAnswer, &QCheckBox::toggled, this, [](bool on) {
+        if (User_IsLoggedIn())
+            CurrentUser().speakAfterAnswer = on ? 1 : 0;
+    });
     buildHelpBox({ QStringLiteral("1. Wählen Sie eine Lektion für die Abfrage aus (klicken Sie auf die "
                                   "Schaltfläche \"Hinzu...\" unter \"Lektion (Vokabellisten)\".)"),
                    QStringLiteral("2. Verändern Sie ggf. die Einstellungen der Abfrage, um diese optimal "
@@ -447,6 +456,12 @@ TestPage::TestPage(PageHost *host, QWidget *parent)
     std::vector<QAbstractButton *> buttons(OPTOption.begin(), OPTOption.end());
     buttons.insert(buttons.end(), chkCheck.begin(), chkCheck.end());
     watchControls(buttons, { Slider[0], Slider[1] });
+}
+
+void TestPage::enter()
+{
+    StudyPage::enter();
+    chkSpeakAfterAnswer->setChecked(User_IsLoggedIn() && CurrentUser().speakAfterAnswer != 0);
 }
 
 void TestPage::Settings_ShowSelectedUnit()

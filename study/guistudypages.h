@@ -114,6 +114,7 @@ class TestPage : public StudyPage {
     Q_OBJECT
 public:
     TestPage(PageHost *host, QWidget *parent);
+    void enter() override;
     void Settings_ShowSelectedUnit() override;
     bool runCommand(int index) override;
     void Study_GetSettings() override;
@@ -123,6 +124,8 @@ public:
     std::array<QRadioButton *, 10> OPTOption {};
     std::array<QCheckBox *, 7> chkCheck {};
     std::array<QListWidget *, 1> lstListFiles {};
+    // "Nach jeder Antwort vorlesen": a setting of the user, not of the option set.
+    QCheckBox *chkSpeakAfterAnswer = nullptr;
 
 protected:
     QByteArray optionSetLine() const override;
