@@ -14,7 +14,7 @@ lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
 page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
 say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
 main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
-heard() { tr -d '\r' <"$work/said.txt" 2>/dev/null | tr '\t' ':' | paste -sd '|'; }
+heard() { cat "$work/said.txt" 2>/dev/null | tr -d '\r' | tr '\t' ':' | paste -sd '|'; }
 
 "$exe" >"$work/program.log" 2>&1 &
 program=$!
@@ -62,5 +62,5 @@ main_active "after the test"
 [ "$(cat "$me/Tiere.wdl")" = "$(printf 'v1.00\r\nforeign=en-GB\r\nnative=de-DE\r')" ] || fail "language file changed"
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 quit_from_login
-grep -q '^User#1\.SpeakAfterAnswer=1' "$ini" || fail "setting not kept: $(grep User#1 "$ini")"
+grep -q '^User%231\.SpeakAfterAnswer=1' "$ini" || fail "setting not kept: $(grep 'User%231' "$ini")"
 echo "PASS: the stand-in engine read each checked answer and F3/Shift+F3 both sides in the unit's languages"
