@@ -1,7 +1,8 @@
 // The Qt text-to-speech module as the program's speech engine. QTextToSpeech lives in a
 // thread of its own: opening speech-dispatcher can take long or never end (a server that
 // hangs), and the window must not wait for it. The thread is detached, so that a hung
-// start never holds up the end of the program either.
+// start never holds up the end of the program either; a started engine is closed by its
+// thread when the engine object goes, which the program does before the application ends.
 
 #include "base/speech.h"
 
@@ -25,6 +26,8 @@ struct Channel {
     Status status = Status::Starting;
     QStringList languages; // BCP 47 codes of the voices, once Ready
     std::deque<std::pair<QString, QString>> queue; // text, code to speak
+    bool quit = false; // the engine is to end
+    bool ended = false; // the thread has closed the engine and ends
 };
 
 // The locale of `locales` for a BCP 47 code: the exact language and region first, else
@@ -63,13 +66,13 @@ void speechThread(std::shared_ptr<Channel> channel)
         }
     }
     channel->changed.notify_all();
-    if (!ok)
-        return;
     for (;;) {
         std::pair<QString, QString> next;
         {
             std::unique_lock<std::mutex> lock(channel->mutex);
-            channel->changed.wait(lock, [&] { return !channel->queue.empty(); });
+            channel->changed.wait(lock, [&] { return channel->quit || (ok && !channel->queue.empty()); });
+            if (channel->quit)
+                break;
             next = channel->queue.back(); // only the newest is worth saying
             channel->queue.clear();
         }
@@ -81,6 +84,13 @@ void speechThread(std::shared_ptr<Channel> channel)
             speech->setLocale(locales[i]);
         speech->say(next.first);
     }
+    // Closing the engine stops the voice and its connection's own thread.
+    delete speech;
+    {
+        std::lock_guard<std::mutex> lock(channel->mutex);
+        channel->ended = true;
+    }
+    channel->changed.notify_all();
 }
 
 class QtSpeechEngine : public SpeechEngine {
@@ -89,6 +99,19 @@ public:
         : m_startWaitMs(startWaitMs)
         , m_giveUpMs(giveUpMs)
     {
+    }
+
+    // The thread is asked to close the engine and given a moment for it; one that still
+    // hangs in its start is left behind.
+    ~QtSpeechEngine() override
+    {
+        if (!m_started)
+            return;
+        std::unique_lock<std::mutex> lock(m_channel->mutex);
+        m_channel->quit = true;
+        m_channel->changed.notify_all();
+        if (m_channel->status != Channel::Status::Starting)
+            m_channel->changed.wait_for(lock, std::chrono::seconds(2), [&] { return m_channel->ended; });
     }
 
     void start() override

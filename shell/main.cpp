@@ -9,6 +9,7 @@
 #include "base/guiprompter.h"
 #include "base/guitranslations.h"
 #include "base/guiwindows.h"
+#include "base/speech.h"
 #include "base/prompter.h"
 #include "lessonfiles/tempfiles.h"
 
@@ -61,5 +62,8 @@ int main(int argc, char *argv[])
     FRMIntro intro;
     intro.Form_Load();
     intro.show();
-    return app.exec();
+    const int code = app.exec();
+    // The speech engine ends while the application still exists.
+    Speech_SetEngine(nullptr);
+    return code;
 }

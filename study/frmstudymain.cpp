@@ -17,6 +17,7 @@
 #include "study/studyspeech.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,7 +152,7 @@ frmStudyMain::frmStudyMain(QWidget *parent)
         const QString shown = lblStatus->text();
         lblStatus->setText(shown.isEmpty() ? note : shown + QLatin1Char('\n') + note);
     });
-    connect(this, &QObject::destroyed, [] { Speech_SetNoteSink(nullptr); });
+    connect(this, &QObject::destroyed, QCoreApplication::instance(), [] { Speech_SetNoteSink(nullptr); });
 
     TXTComment = new QPlainTextEdit(picCard);
     TXTComment->setObjectName(QStringLiteral("TXTComment"));

@@ -185,6 +185,8 @@ void TestSpeech::realEngineSpeaksWithoutBlocking()
     // A language the engine lacks is a note, not a failure.
     QCOMPARE(Speech_Say(QStringLiteral("x"), QStringLiteral("qya")), SpeechOutcome::NoVoice);
     QCOMPARE(notes.size(), 1);
+    // The engine closes while the application exists.
+    Speech_SetEngine(nullptr);
     WENDREL_VERIFY_CLEAN(env);
 }
 
