@@ -16,7 +16,6 @@ void EditorPage::buildSpeakButton()
     cmdSpeak = new SpeakButton(picEditorGUI, twips(375));
     cmdSpeak->move(twips(8820 - 375 - 45), twips(120));
     cmdSpeak->speak = [this](bool native) { speakRow(native); };
-    Speech_WarmUp();
 }
 
 void EditorPage::speakRow(bool native)

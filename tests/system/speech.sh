@@ -60,6 +60,20 @@ wait_gone "^Abschlussbesprechung$" || fail "review stayed"
 main_active "after the test"
 [ "$(heard)" = "en-GB:dog|en-GB:dog|de-DE:Hund|en-GB:house|en-GB:house" ] || fail "repeat phase: $(heard)"
 [ "$(cat "$me/Tiere.wdl")" = "$(printf 'v1.00\r\nforeign=en-GB\r\nnative=de-DE\r')" ] || fail "language file changed"
+# The lesson manager's details show the unit's languages.
+if [ -n "${SHOTS:-}" ]; then
+    xdotool windowactivate --sync "$main" key alt+h
+    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened again"
+    sleep 0.5
+    xdotool windowactivate --sync "$manager" key alt+d
+    sleep 0.5
+    xdotool mousemove --window "$manager" 190 52 click 1   # the unit in the list
+    sleep 0.8
+    import -window root "$SHOTS/speech_lesson_manager.png"
+    xdotool key Escape
+    wait_gone "^Lektionen verwalten$" || fail "manager still open"
+    main_active "after the lesson manager"
+fi
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"
 quit_from_login
 grep -q '^User%231\.SpeakAfterAnswer=1' "$ini" || fail "setting not kept: $(grep 'User%231' "$ini")"
