@@ -157,6 +157,10 @@ void TestSpeech::realEngineSpeaksWithoutBlocking()
     TestEnv env;
     // Ten seconds for speech-dispatcher to start and answer.
     Speech_SetEngine(Speech_NewQtEngine(10000, 10000));
+    // Skipped or not, the engine closes while the application exists.
+    struct Close {
+        ~Close() { Speech_SetEngine(nullptr); }
+    } close;
     SpeechEngine &engine = Speech_Engine();
     QElapsedTimer started;
     started.start();
@@ -185,8 +189,6 @@ void TestSpeech::realEngineSpeaksWithoutBlocking()
     // A language the engine lacks is a note, not a failure.
     QCOMPARE(Speech_Say(QStringLiteral("x"), QStringLiteral("qya")), SpeechOutcome::NoVoice);
     QCOMPARE(notes.size(), 1);
-    // The engine closes while the application exists.
-    Speech_SetEngine(nullptr);
     WENDREL_VERIFY_CLEAN(env);
 }
 
