@@ -3,6 +3,7 @@
 #include "base/guitwips.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -57,6 +58,19 @@ PropertiesPanel::PropertiesPanel(Arrangement arrangement, const QRect &place, QW
     labels[1]->setBuddy(notes);
     connect(notes, &QPlainTextEdit::textChanged, this, &PropertiesPanel::keepNotesToLimit);
 
+    const bool withLanguages = arrangement == Arrangement::BesideHintWithLanguages;
+    if (withLanguages) {
+        static const char *const captions[] = { "Sprache Fremdsprache:", "Sprache Muttersprache:" };
+        for (int i = 0; i < 2; ++i) {
+            languageLabels[size_t(i)] = new QLabel(QString::fromUtf8(captions[i]), this);
+            QComboBox *box = new QComboBox(this);
+            box->setObjectName(QStringLiteral("cmbLanguage_%1").arg(i));
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            languageLabels[size_t(i)]->setBuddy(box);
+            languages[size_t(i)] = box;
+        }
+        arrangement = Arrangement::BesideHint;
+    }
     if (arrangement == Arrangement::BesideHint) {
         hint = new QLabel(QStringLiteral("Die Benutzerhinweise sind der richtige Ort für Urheberrechts- und "
                                          "Quellenangaben zu dieser Lektion."),
@@ -76,11 +90,21 @@ PropertiesPanel::PropertiesPanel(Arrangement arrangement, const QRect &place, QW
         placeTwips(labels[1], 180, 600, 1380, 225);
         notes->setGeometry(twips(1560), twips(540), w - twips(1560) - 8, h - twips(540) - 8);
     } else {
+        const int below = withLanguages ? LanguageRowHeight : 0;
         labels[0]->setGeometry(8, 21, 96, 17);
         description->setGeometry(106, 19, w - 114, 21);
         labels[1]->setGeometry(8, 47, 96, 17);
-        notes->setGeometry(106, 45, 300, h - 53);
-        hint->setGeometry(416, 45, w - 424, h - 53);
+        notes->setGeometry(106, 45, 300, h - 53 - below);
+        hint->setGeometry(416, 45, w - 424, h - 53 - below);
+        if (withLanguages) {
+            // Under the notes: each caption with its list, the second list ending where
+            // the description box ends.
+            const int y = h - 8 - 22;
+            languageLabels[0]->setGeometry(8, y + 3, 118, 17);
+            languages[0]->setGeometry(128, y, 170, 22);
+            languageLabels[1]->setGeometry(310, y + 3, 122, 17);
+            languages[1]->setGeometry(434, y, w - 8 - 434, 22);
+        }
     }
 
     for (QWidget *box : { static_cast<QWidget *>(description), static_cast<QWidget *>(notes), notes->viewport() }) {

@@ -8,10 +8,15 @@
 // empty the clipboard, "#" is dropped, the quotation mark becomes "'", and both boxes are
 // held to the unit file's limits. The panel is built hidden; its window shows it with its
 // details and fills and reads the boxes.
+//
+// The lesson manager's panel has one more row at its bottom: the languages of the unit's
+// two sides for reading aloud ("Sprache Fremdsprache:", "Sprache Muttersprache:"), which
+// are kept beside the unit, not in its file.
 
 #include <QGroupBox>
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,7 +34,11 @@ public:
         // The notes box leaves room beside it for a hint that the notes are the place for
         // rights and source notices (the lesson manager).
         BesideHint,
+        // As BesideHint, with the row of the two language choices under the notes.
+        BesideHintWithLanguages,
     };
+    // The height in pixels the language row adds to the panel.
+    static constexpr int LanguageRowHeight = 27;
 
     // Built hidden in `window` at `placeTwips` (left, top, width and height in twips).
     PropertiesPanel(Arrangement arrangement, const QRect &placeTwips, QWidget *window);
@@ -37,7 +46,11 @@ public:
     std::array<QLabel *, 2> labels {}; // "Kurzbeschreibung:", "Benutzerhinweise:"
     QLineEdit *description = nullptr; // object name "txtProperty_0"
     QPlainTextEdit *notes = nullptr; // object name "txtProperty_1"
-    QLabel *hint = nullptr; // "Label1", with Arrangement::BesideHint only
+    QLabel *hint = nullptr; // "Label1", beside the notes only
+    // "Sprache Fremdsprache:", "Sprache Muttersprache:" and their lists ("cmbLanguage_0",
+    // "cmbLanguage_1"), with Arrangement::BesideHintWithLanguages only.
+    std::array<QLabel *, 2> languageLabels {};
+    std::array<QComboBox *, 2> languages {};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -39,6 +39,7 @@ struct UserRecord {
     int helpTextsActive = 0;
     int buttonHelpActive = 0;
     int hideLearnAnswer = 0; // learning cards keep the answer hidden until asked for
+    int speakAfterAnswer = 0; // "Nach jeder Antwort vorlesen"
     std::array<FontSetting, 4> fonts;
     bool isNew = false;
 };

@@ -184,6 +184,7 @@ StoredAccount readAccount(int n)
     u.helpTextsActive = readFlag(users, userKey(n, "HelpTextsActive"), 1);
     u.buttonHelpActive = readFlag(users, userKey(n, "ButtonHelpActive"), 1);
     u.hideLearnAnswer = readFlag(users, userKey(n, "HideLearnAnswer"), 0);
+    u.speakAfterAnswer = readFlag(users, userKey(n, "SpeakAfterAnswer"), 0);
     u.isNew = false;
     for (int k = 0; k < 4; ++k) {
         FontSetting &f = u.fonts[size_t(k)];
@@ -206,7 +207,7 @@ void removeAccountsAbove(QSettings &store, int count, int storedCount)
 {
     static const QRegularExpression accountKey(
         QStringLiteral("^User#(\\d+)\\.(Name|Password|SavePassword|AssistantActive|HelpTextsActive|ButtonHelpActive|"
-                       "HideLearnAnswer)$"));
+                       "HideLearnAnswer|SpeakAfterAnswer)$"));
     store.beginGroup(QStringLiteral("Users"));
     const QStringList keys = store.childKeys();
     for (const QString &key : keys) {
@@ -389,6 +390,11 @@ bool Settings_Save()
             Settings_Write(users, userKey(n, "HelpTextsActive"), QString::number(u.helpTextsActive));
             Settings_Write(users, userKey(n, "ButtonHelpActive"), QString::number(u.buttonHelpActive));
             Settings_Write(users, userKey(n, "HideLearnAnswer"), QString::number(u.hideLearnAnswer));
+            // Written only when switched on: the store of a user who never did stays as it was.
+            if (u.speakAfterAnswer != 0)
+                Settings_Write(users, userKey(n, "SpeakAfterAnswer"), QStringLiteral("1"));
+            else
+                Settings_Remove(users, userKey(n, "SpeakAfterAnswer"));
             for (int k = 0; k < 4; ++k) {
                 const FontSetting &f = u.fonts[size_t(k)];
                 Settings_Write(users, fontKey(n, k, "Bold"), QString::number(f.bold));

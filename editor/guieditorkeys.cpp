@@ -1,6 +1,7 @@
 #include "editor/guieditorpage.h"
 
 #include "base/fileutil.h"
+#include "base/guispeakbutton.h"
 #include "base/keys.h"
 #include "base/prompter.h"
 #include "base/records.h"
@@ -127,6 +128,12 @@ bool EditorPage::keyPreview(QKeyEvent *event)
 {
     if (!isOpen())
         return false;
+    bool native = false;
+    if (Gui_IsSpeakKey(event, &native)) {
+        if (!event->isAutoRepeat())
+            speakRow(native);
+        return true;
+    }
     const int mask = Keys_ShiftMask(event->modifiers());
     const int list = AppState.editor.activeList;
     VocGrid *grid = FGList[size_t(list)];

@@ -97,6 +97,8 @@ EditorPage::EditorPage(PageHost *host, QWidget *parent)
             close->click();
     });
 
+    buildSpeakButton();
+
     if (QWidget *bar = m_host->Page_KeyHelpBar())
         m_keyHelp = new KeyHelpBar(bar);
 

@@ -41,6 +41,7 @@ class QPushButton;
 class VocGrid;
 class FRMKeys;
 class KeyHelpBar;
+class SpeakButton;
 
 // An input line TXTInput(i): a few lines with a scroll bar. Whatever is pasted or dropped
 // into it is cleaned first (first line only, no quotes, "<", ">" or "|", nothing outside
@@ -139,6 +140,8 @@ public:
     std::array<VocGrid *, 2> FGList {};
     std::array<QLineEdit *, 2> TXTCell {};
     std::array<InputLine *, 2> TXTInput {};
+    // "Vorlesen" (F3, Shift+F3): the selected row of the grid being worked in, read aloud.
+    SpeakButton *cmdSpeak = nullptr;
 
     int InputMode = -1;
     int LastListRow = 0;
@@ -170,6 +173,10 @@ private:
     // incomplete sub entries, which are not written.
     bool incompleteRowsConfirmed();
     void showKeyHelp(bool directInput);
+    // The "Vorlesen" button beside the main grid's caption (guieditorspeech.cpp).
+    void buildSpeakButton();
+    // Reads the foreign text (native: the native text) of the current row aloud.
+    void speakRow(bool native);
 
     std::array<CharComposer, 2> m_composers;
     bool m_quietCells = false; // moves of the current cell that are not the user's

@@ -395,17 +395,21 @@ bool entryExists(const QString &path)
     return fi.exists() || fi.isSymLink();
 }
 
-// The files' part of a unit's move that a kill cut short: the companion file of unknown
-// entries follows its unit when it stayed behind.
+// The files' part of a unit's move that a kill cut short: each companion file (unknown
+// entries, languages) follows its unit when it stayed behind.
 void finishCompanions(const std::vector<TendMove> &moves, const QString &usersDir)
 {
     for (const TendMove &m : moves) {
-        if (m.kind != TendMoveKind::Unit)
+        if (m.kind != TendMoveKind::Unit || entryExists(usersDir + m.from))
             continue;
-        const QString from = usersDir + Path_CompanionForm(m.from);
-        const QString to = usersDir + Path_CompanionForm(m.to);
-        if (!entryExists(usersDir + m.from) && entryExists(from) && !entryExists(to))
-            QFile::rename(from, to);
+        const QStringList froms = Path_CompanionForms(m.from);
+        const QStringList tos = Path_CompanionForms(m.to);
+        for (qsizetype i = 0; i < froms.size(); ++i) {
+            const QString from = usersDir + froms[i];
+            const QString to = usersDir + tos[i];
+            if (entryExists(from) && !entryExists(to))
+                QFile::rename(from, to);
+        }
     }
 }
 

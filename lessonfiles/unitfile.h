@@ -58,6 +58,9 @@ QString Unit_RelativeDir(const QString &path, const QString &usersDir, const QSt
 QString Unit_UserRelative(const QString &path, const QString &usersDir);
 // The path of a unit's companion file of missed entries: the extension replaced by ".wd1".
 QString Path_CompanionForm(const QString &path);
+// Every companion file that goes where its unit goes (renamed, moved, copied and deleted
+// with it): the file of missed entries (".wd1") and the languages of the unit (".wdl").
+QStringList Path_CompanionForms(const QString &path);
 // A date as DD.MM.YYYY, the date form of line 2, and today in that form.
 QString Unit_DateText(const QDate &date);
 QString Unit_Today();

@@ -2,6 +2,7 @@
 // relative to the users folder.
 
 #include "lessonfiles/unitfile.h"
+#include "lessonfiles/unitlanguages.h"
 
 #include <QDate>
 
@@ -66,6 +67,11 @@ QString Path_CompanionForm(const QString &path)
     if (path.size() < 4)
         return path;
     return path.left(path.size() - 4) + QStringLiteral(".wd1");
+}
+
+QStringList Path_CompanionForms(const QString &path)
+{
+    return { Path_CompanionForm(path), Path_LanguagesForm(path) };
 }
 
 QString Unit_DateText(const QDate &date)

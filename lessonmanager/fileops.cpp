@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace {
 
 const QString kOptions = QStringLiteral("options");
@@ -272,8 +274,10 @@ FileOpResult FileOps_KillUnit(const QString &folder, const QString &name)
                  MsgIcon::Question, QStringLiteral("Löschen einer Lektion bestätigen"), MsgDefault::Negative);
     if (answer != MsgResult::Yes)
         return FileOpResult::Cancelled;
-    const QString companion = Path_CompanionForm(path);
-    if (!entryExists(path) || !removeEntry(path) || (entryExists(companion) && !removeEntry(companion))) {
+    bool removed = entryExists(path) && removeEntry(path);
+    for (const QString &companion : Path_CompanionForms(path))
+        removed = removed && (!entryExists(companion) || removeEntry(companion));
+    if (!removed) {
         reportKill(path);
         return FileOpResult::Failed;
     }
@@ -335,12 +339,22 @@ FileOpResult FileOps_RenameUnit(const QString &folder, const QString &name, QStr
         reportRename(from, to);
         return FileOpResult::Failed;
     }
-    const QString fromCompanion = Path_CompanionForm(from);
-    if (entryExists(fromCompanion) && !renameEntry(fromCompanion, Path_CompanionForm(to))) {
-        // Both names stay as they were: the unit goes back to its old name.
-        renameEntry(to, from);
-        reportRename(fromCompanion, Path_CompanionForm(to));
-        return FileOpResult::Failed;
+    const QStringList fromCompanions = Path_CompanionForms(from);
+    const QStringList toCompanions = Path_CompanionForms(to);
+    std::vector<qsizetype> renamed;
+    for (qsizetype i = 0; i < fromCompanions.size(); ++i) {
+        if (!entryExists(fromCompanions[i]))
+            continue;
+        if (!renameEntry(fromCompanions[i], toCompanions[i])) {
+            // All names stay as they were: the unit and the companions renamed so far go
+            // back to their old names.
+            for (auto j = renamed.rbegin(); j != renamed.rend(); ++j)
+                renameEntry(toCompanions[*j], fromCompanions[*j]);
+            renameEntry(to, from);
+            reportRename(fromCompanions[i], toCompanions[i]);
+            return FileOpResult::Failed;
+        }
+        renamed.push_back(i);
     }
     Sched_Rename(from, to);
     Tends_Rename(from, to);
@@ -370,9 +384,9 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
                    MsgIcon::Critical);
         return FileOpResult::Cancelled;
     }
-    const QString fromCompanion = Path_CompanionForm(from);
-    const QString toCompanion = Path_CompanionForm(to);
-    if (refusedOutside({ from, fromCompanion, to, toCompanion }, true))
+    const QStringList fromCompanions = Path_CompanionForms(from);
+    const QStringList toCompanions = Path_CompanionForms(to);
+    if (refusedOutside(QStringList { from, to } + fromCompanions + toCompanions, true))
         return FileOpResult::Cancelled;
     if (listed.contains(name)) {
         const MsgResult answer
@@ -390,12 +404,14 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         reportPaste(from, to);
         return FileOpResult::Failed;
     }
-    const bool hasCompanion = entryExists(fromCompanion);
+    std::vector<bool> hasCompanion;
+    for (const QString &c : fromCompanions)
+        hasCompanion.push_back(entryExists(c));
     const QString toRel = relative(folder, name);
     const bool targetExisted = entryExists(to);
 
-    // The copy first, complete, with its companion; the target's old companion goes when
-    // the source has none, so that no unknown entries of another unit stay with it.
+    // The copy first, complete, with its companions; a companion of the target goes when
+    // the source has none of its kind, so that nothing of another unit stays with it.
     if (!copyWhole(from, to)) {
         reportPaste(from, to);
         return FileOpResult::Failed;
@@ -404,11 +420,14 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         Sched_Delete(toRel);
         Tends_Delete(toRel);
     }
-    const bool companionDone
-        = hasCompanion ? copyWhole(fromCompanion, toCompanion) : !entryExists(toCompanion) || removeEntry(toCompanion);
-    if (!companionDone) {
-        reportPaste(fromCompanion, toCompanion);
-        return FileOpResult::Failed;
+    for (qsizetype i = 0; i < fromCompanions.size(); ++i) {
+        const QString &toCompanion = toCompanions[i];
+        const bool companionDone = hasCompanion[size_t(i)] ? copyWhole(fromCompanions[i], toCompanion)
+                                                           : !entryExists(toCompanion) || removeEntry(toCompanion);
+        if (!companionDone) {
+            reportPaste(fromCompanions[i], toCompanion);
+            return FileOpResult::Failed;
+        }
     }
 
     if (source.IsCopy) {
@@ -421,7 +440,10 @@ FileOpResult FileOps_Paste(SourceFileRecord &source, const QString &folder, cons
         Tends_Copy(from, to);
         return FileOpResult::Failed;
     }
-    if (!removeEntry(from) || (hasCompanion && !removeEntry(fromCompanion))) {
+    bool sourceGone = removeEntry(from);
+    for (qsizetype i = 0; i < fromCompanions.size(); ++i)
+        sourceGone = sourceGone && (!hasCompanion[size_t(i)] || removeEntry(fromCompanions[i]));
+    if (!sourceGone) {
         Tends_Copy(from, to);
         reportPaste(from, to);
         return FileOpResult::Failed;

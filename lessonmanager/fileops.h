@@ -2,9 +2,10 @@
 // The file operations of the lesson manager's toolbar: create a folder, delete or rename a
 // unit or a folder, and move or copy a unit by cut or copy and paste. Each operation asks
 // its questions and gives its messages through the prompter, reports failures through
-// Error_Report, takes a unit's companion file of unknown entries (".wd1") along and has
-// the progress log and the schedule of due entries follow (Tends_*, Sched_*, each saved
-// at once; the schedule first, while the move journal is still there).
+// Error_Report, takes a unit's companion files (unknown entries ".wd1", languages ".wdl",
+// see Path_CompanionForms) along and has the progress log and the schedule of due entries
+// follow (Tends_*, Sched_*, each saved at once; the schedule first, while the move journal
+// is still there).
 //
 // Folders are given relative to the users folder ("Anna/Englisch"), units by their folder
 // and their name without ".wdu", as the window shows them.
@@ -16,7 +17,8 @@
 //    never what it points to.
 //  - A move copies first and deletes the source only once the copy is complete; a copy
 //    replaces its target only with a completely written file.
-//  - A failed rename of a unit's companion file undoes the unit's rename.
+//  - A failed rename of one of a unit's companion files undoes the unit's rename and
+//    those of its other companions.
 
 #include <QString>
 #include <QStringList>

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -29,11 +30,13 @@
 
 namespace {
 
-// The window's sizes are its outer sizes (9105 wide, 4485 or 6270 high); the client area
-// is what a fixed border and the caption leave of them.
+// The window's sizes are its outer sizes (9105 wide, 4485 high or, expanded, 6270 and the
+// row of the language choices); the client area is what a fixed border and the caption
+// leave of them.
 constexpr int kClientWidth = 9105 - 30;
 constexpr int kCollapsedHeight = 4485 - 405;
-constexpr int kExpandedHeight = 6270 - 405;
+constexpr int kLanguageRow = 405;
+constexpr int kExpandedHeight = 6270 + kLanguageRow - 405;
 
 QIcon picture(const char *name, int size = 16)
 {
@@ -66,6 +69,8 @@ frmFileHandler::frmFileHandler(QWidget *parent)
     setTabOrder(cmdAction[1], cmdAction[2]);
     setTabOrder(cmdAction[2], txtProperty0);
     setTabOrder(txtProperty0, txtProperty1);
+    setTabOrder(txtProperty1, cmbLanguage[0]);
+    setTabOrder(cmbLanguage[0], cmbLanguage[1]);
 }
 
 frmFileHandler::~frmFileHandler()
@@ -256,12 +261,16 @@ void frmFileHandler::addShortcuts(QWidget *pane)
 void frmFileHandler::buildProperties()
 {
     Line = Gui_EngravedDivider(this, 4140, kClientWidth);
-    Frame1 = new PropertiesPanel(PropertiesPanel::Arrangement::BesideHint, QRect(0, 4200, kClientWidth, 1635), this);
+    Frame1 = new PropertiesPanel(PropertiesPanel::Arrangement::BesideHintWithLanguages,
+                                 QRect(0, 4200, kClientWidth, 1635 + kLanguageRow), this);
     lblLabel[0] = Frame1->labels[0];
     lblLabel[1] = Frame1->labels[1];
     txtProperty0 = Frame1->description;
     txtProperty1 = Frame1->notes;
     Label1 = Frame1->hint;
+    cmbLanguage = Frame1->languages;
+    for (QComboBox *box : cmbLanguage)
+        connect(box, &QComboBox::activated, this, [this] { Languages_Changed(); });
 }
 
 void frmFileHandler::setExpanded(bool expanded)
@@ -315,6 +324,8 @@ void frmFileHandler::GUI_Initialize()
         txtProperty0->setText(AppState.editor.props.Description);
         txtProperty1->setPlainText(FileHandler_NotesForBox(AppState.editor.props.Intro));
         CheckTendency->show();
+        Languages_Fill();
+        Languages_Show(UnitLanguages_OfUnit(AppState.editor.unitPath), true);
     } else {
         cmdAction[0]->setText(QStringLiteral("&Laden"));
         txtFileName->setReadOnly(true);
@@ -323,6 +334,8 @@ void frmFileHandler::GUI_Initialize()
         txtProperty1->setReadOnly(true);
         CheckTendency->hide();
         CheckOnlyUnknown->setVisible(purpose == 3 || purpose == 4);
+        Languages_Fill();
+        Languages_Show({}, false);
     }
     // Black on the box's own light background, whatever the desktop's colours.
     p.setColor(QPalette::Text, Qt::black);

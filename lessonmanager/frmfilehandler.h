@@ -3,7 +3,8 @@
 // (tvTreeView), the units of the selected folder on the right (lvFileList, a report with
 // the columns "Lektion", "Erstellt", "Abfrage", "Anzahl"), the file name box, the purpose's
 // check boxes and buttons, and below an engraved divider the "Eigenschaften" frame with
-// the unit's description and notes, shown when the window is expanded ("&Details >>").
+// the unit's description and notes and the languages of its two sides for reading aloud,
+// shown when the window is expanded ("&Details >>").
 //
 // It is opened modally for AppState.loadPurpose (lessonmanager.h lists the purposes) and
 // closes once its action is done. The toolbar tbToolBar has ten positions: 1 up to the
@@ -14,6 +15,7 @@
 // Ctrl+X/C/V cut, copy and paste, Delete deletes and F2 renames; Enter (or a double
 // click) on a unit does what the window's first button does.
 
+#include "lessonfiles/unitlanguages.h"
 #include "lessonmanager/fileops.h"
 
 #include "base/guipropertiespanel.h"
@@ -26,6 +28,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -92,6 +95,8 @@ public:
     QLineEdit *txtProperty0 = nullptr; // "Kurzbeschreibung", one line
     QPlainTextEdit *txtProperty1 = nullptr; // "Benutzerhinweise", several lines
     QLabel *Label1 = nullptr;
+    // "Sprache Fremdsprache", "Sprache Muttersprache": "keine" and the engine's languages.
+    std::array<QComboBox *, 2> cmbLanguage {};
 
     int FocusedElement = 0;
     SourceFileRecord SourceFile;
@@ -120,6 +125,18 @@ private:
     void tvTreeView_NodeClick();
     void lvFileList_ItemClick();
     void txtFileName_Change();
+
+    // The language lists (frmfilehandlerlanguages.cpp). When saving, they show the
+    // editor's unit and their choice is written beside the saved unit; otherwise they show
+    // the selected unit's languages and a change is written beside it at once.
+    void Languages_Fill();
+    void Languages_Show(const UnitLanguages &languages, bool enabled);
+    UnitLanguages Languages_Chosen() const;
+    void Languages_ShowForSelected();
+    void Languages_Changed();
+    // Writes the chosen languages beside the unit at `unitPath`; a failure is told.
+    void Languages_Write(const QString &unitPath);
+    QString m_languagesUnit; // the unit whose languages the lists show, "" for none
 
     QTreeWidgetItem *addFolderNode(QTreeWidgetItem *parent, const QString &name);
     QString selectedUnitText() const;

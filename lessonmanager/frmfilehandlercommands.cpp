@@ -41,8 +41,9 @@ void frmFileHandler::cmdAction_Click(int index)
         const bool newTendency = CheckTendency->isChecked();
         if (name != txtFileName->text())
             txtFileName->setText(name);
-        Files_SaveUnitForEditor(LessonManager_UnitPath(folder, name), txtProperty0->text(), txtProperty1->toPlainText(),
-                                newTendency);
+        const QString target = LessonManager_UnitPath(folder, name);
+        if (Files_SaveUnitForEditor(target, txtProperty0->text(), txtProperty1->toPlainText(), newTendency))
+            Languages_Write(target);
         break;
     }
     case 2:

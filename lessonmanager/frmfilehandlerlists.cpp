@@ -241,6 +241,7 @@ void frmFileHandler::FileWDU_ShowProperties()
     if (name.trimmed().isEmpty()) {
         txtProperty0->clear();
         txtProperty1->clear();
+        Languages_ShowForSelected();
         return;
     }
     // A unit the listing found damaged is not read again: the listing reported it.
@@ -248,6 +249,7 @@ void frmFileHandler::FileWDU_ShowProperties()
     if (item && item->text(0) == name && item->data(0, Qt::UserRole).toBool()) {
         txtProperty0->setText(kDamaged);
         txtProperty1->setPlainText(kNoNotes);
+        Languages_ShowForSelected();
         return;
     }
     const QString unit = LessonManager_UnitPath(selectedFolder(), name);
@@ -256,6 +258,7 @@ void frmFileHandler::FileWDU_ShowProperties()
     const QString notes = QFileInfo(unit).isFile() ? Text_HashToBreaks(FileWDU_GetPropIntro(unit)) : QString();
     txtProperty0->setText(description.isEmpty() ? kNoDescription : description);
     txtProperty1->setPlainText(notes.isEmpty() ? kNoNotes : FileHandler_NotesForBox(notes));
+    Languages_ShowForSelected();
 }
 
 void frmFileHandler::FileWDU_CheckIfWD1Available()

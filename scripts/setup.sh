@@ -18,7 +18,8 @@ packages_only=0
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev
           libgl-dev fonts-liberation xvfb xauth openbox x11-utils x11-xkb-utils xdotool
           desktop-file-utils appstream dpkg-dev file ccache poppler-utils
-          qt6-translations-l10n)
+          qt6-translations-l10n qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher
+          speech-dispatcher-espeak-ng espeak-ng)
 [ $checks -eq 1 ] && packages+=(clang libclang-rt-14-dev llvm-14)
 missing=()
 for p in "${packages[@]}"; do

@@ -71,10 +71,23 @@ SettingsPage::SettingsPage(PageHost *host, QWidget *parent)
     cmdUserDatas[1] = Page_Button(data, QStringLiteral("&Benutzer löschen..."), 12, 46, 115, 23);
     note(data, QStringLiteral("Um Ihr Konto zu löschen (!)"), 134, 46);
 
-    // The update note is the longest: its button is as wide as its caption needs, so the
-    // note stays on one line.
     m_due = new DueSettingsBox(this);
     m_due->setGeometry(348, 108, 321, 77);
+
+    // Reading aloud after each answer is the user's own choice, not an option of a test.
+    QGroupBox *speech = Page_Group(this, QStringLiteral("Vorlesen"), 348, 192, 321, 39);
+    chkSpeakAfterAnswer = Page_Check(speech, QStringLiteral("Nach jeder Antwort vorlesen"), 12, 16);
+    chkSpeakAfterAnswer->setObjectName(QStringLiteral("chkSpeakAfterAnswer"));
+    chkSpeakAfterAnswer->setToolTip(
+        QStringLiteral("Liest in einer Abfrage nach jeder geprüften Antwort die richtige Fremdsprache vor "
+                       "(in der Sprache der Lektion)."));
+    connect(chkSpeakAfterAnswer, &QCheckBox::toggled, this, [](bool on) {
+        if (User_IsLoggedIn())
+            CurrentUser().speakAfterAnswer = on ? 1 : 0;
+    });
+
+    // The update note is the longest: its button is as wide as its caption needs, so the
+    // note stays on one line.
 
     QGroupBox *updates = Page_Group(this, QStringLiteral("Updates"), 352, 504, 321, 49);
     cmdUserDatas[2] = Page_Button(updates, QStringLiteral("Updatekontrolle..."), 12, 18, 99, 23);
@@ -94,6 +107,7 @@ void SettingsPage::enter()
 {
     Settings_LoadToGUI();
     m_due->load();
+    chkSpeakAfterAnswer->setChecked(User_IsLoggedIn() && CurrentUser().speakAfterAnswer != 0);
 }
 
 bool SettingsPage::leave(int)

@@ -1,6 +1,7 @@
 #pragma once
 // The settings page of the main window: the current user's help flags and fonts, the
-// password change, the deletion of the account and the update window. Entering the page
+// password change, the deletion of the account, the schedule of due entries, reading aloud
+// after each answer and the update window. Entering the page
 // fills it from the user's record; leaving it takes the flags back.
 
 #include "base/guipage.h"
@@ -36,4 +37,6 @@ public:
     std::array<QPushButton *, 5> cmdFontChange {};
     std::array<QPushButton *, 3> cmdUserDatas {};
     DueSettingsBox *m_due = nullptr;
+    // "Nach jeder Antwort vorlesen": a setting of the user, not of an option set.
+    QCheckBox *chkSpeakAfterAnswer = nullptr;
 };

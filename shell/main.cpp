@@ -9,6 +9,7 @@
 #include "base/guiwindows.h"
 #include "base/instancechannel.h"
 #include "base/prompter.h"
+#include "base/speech.h"
 #include "lessonfiles/tempfiles.h"
 #include "shell/frmintro.h"
 #include "shell/frmupdate.h"
@@ -67,5 +68,8 @@ int main(int argc, char *argv[])
     FRMIntro intro;
     intro.Form_Load();
     intro.show();
-    return app.exec();
+    const int code = app.exec();
+    // The speech engine ends while the application still exists.
+    Speech_SetEngine(nullptr);
+    return code;
 }

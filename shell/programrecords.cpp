@@ -1,6 +1,7 @@
 #include "shell/programrecords.h"
 
 #include "base/records.h"
+#include "base/speech.h"
 #include "exchange/fileexchange.h"
 #include "lessonfiles/conversion.h"
 #include "lessonfiles/unitfile.h"
@@ -15,4 +16,5 @@ void Program_ResetRecords()
     LessonManager_ResetRecords();
     Study_ResetRecords();
     Exchange_ResetRecords();
+    Speech_ResetRecords();
 }

@@ -5,6 +5,7 @@
 
 #include "study/frmstudymain.h"
 
+#include "base/guispeakbutton.h"
 #include "base/guitwips.h"
 #include "base/prompter.h"
 #include "base/records.h"
@@ -18,6 +19,7 @@
 #include "study/studyflow.h"
 #include "study/studyforms.h"
 #include "study/studyprep.h"
+#include "study/studyspeech.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +102,7 @@ void frmStudyMain::Study_ClearScreen()
 {
     IMGResult->setPixmap(QPixmap());
     IMGResult->setAccessibleName(QString());
+    cmdSpeak->hide();
     LBLCard[1]->clear();
     LBLCard[2]->clear();
     picKeys->setVisible(KeysTableIsLoaded);
@@ -188,6 +191,7 @@ void frmStudyMain::TXTTrans_Enter()
     }
     Study_StatsRefresh();
     setFocus();
+    Study_SpeakAfterAnswer();
 }
 
 void frmStudyMain::showComparison(const CheckResult &result)
@@ -251,6 +255,7 @@ void frmStudyMain::Study_MistakeOutPut(const QString &Mistake)
 void frmStudyMain::showAnswer()
 {
     LBLCard[1]->setText(Study_TranslationText());
+    cmdSpeak->show();
     const StudyVoc &voc = Study_CurrentVoc();
     if (!voc.Pronun.isEmpty())
         Study_PronunPrintOut(voc.Pronun);
@@ -277,6 +282,7 @@ void frmStudyMain::Study_NotesPrintOut()
 void frmStudyMain::Study_ShowVocTranslation()
 {
     LBLCard[1]->setText(Study_TranslationText());
+    cmdSpeak->show();
     const StudyVoc &voc = Study_CurrentVoc();
     if (!voc.Pronun.isEmpty())
         Study_PronunPrintOut(voc.Pronun);
@@ -287,6 +293,12 @@ void frmStudyMain::Study_ShowVocTranslation()
     TXTComment->setPlainText(comment);
     TXTComment->setVisible(!comment.trimmed().isEmpty());
     IMGComment->setVisible(TXTComment->isVisibleTo(picCard));
+}
+
+void frmStudyMain::Study_Speak(bool native)
+{
+    if (cmdSpeak->isVisibleTo(picCard))
+        Study_SpeakCurrent(native);
 }
 
 void frmStudyMain::Study_StatsRefresh()

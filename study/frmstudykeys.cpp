@@ -4,6 +4,7 @@
 
 #include "study/frmstudymain.h"
 
+#include "base/guispeakbutton.h"
 #include "base/keys.h"
 #include "base/records.h"
 #include "study/gaugebarwidget.h"
@@ -37,6 +38,12 @@ void frmStudyMain::keyPressEvent(QKeyEvent *event)
 
 bool frmStudyMain::handleKey(QKeyEvent *event)
 {
+    bool native = false;
+    if (Gui_IsSpeakKey(event, &native)) {
+        if (!event->isAutoRepeat())
+            Study_Speak(native);
+        return true;
+    }
     const int key = Keys_VirtualKey(event->key(), event->nativeScanCode());
     // The space bar reveals a hidden answer, as Enter does.
     if (m_answerHidden && event->key() == Qt::Key_Space) {

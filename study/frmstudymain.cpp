@@ -6,6 +6,7 @@
 
 #include "base/guicharfilter.h"
 #include "base/guipictures.h"
+#include "base/guispeakbutton.h"
 #include "base/guitwips.h"
 #include "base/guiwindows.h"
 #include "base/records.h"
@@ -14,8 +15,10 @@
 #include "study/answerdiffwidget.h"
 #include "study/gaugebarwidget.h"
 #include "study/studyflow.h"
+#include "study/studyspeech.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +159,18 @@ frmStudyMain::frmStudyMain(QWidget *parent)
     showPicture(imgRepeat, QStringLiteral(":/pictures/study_repeat.svg"));
     imgRepeat->setAccessibleName(QStringLiteral("Wiederholung"));
     imgRepeat->hide();
+
+    cmdSpeak = new SpeakButton(picCard, twips(555));
+    cmdSpeak->move(twips(7200), twips(1440));
+    cmdSpeak->speak = [this](bool native) { Study_Speak(native); };
+    cmdSpeak->hide();
+    Speech_WarmUp();
+    // A missing voice is noted under the window's own status text, which stays.
+    Speech_SetNoteSink([this](const QString &note) {
+        const QString shown = lblStatus->text();
+        lblStatus->setText(shown.isEmpty() ? note : shown + QLatin1Char('\n') + note);
+    });
+    connect(this, &QObject::destroyed, QCoreApplication::instance(), [] { Speech_SetNoteSink(nullptr); });
 
     TXTComment = new QPlainTextEdit(picCard);
     TXTComment->setObjectName(QStringLiteral("TXTComment"));

@@ -27,6 +27,7 @@
 class AnswerDiffWidget;
 struct CheckResult;
 class GaugeBarWidget;
+class SpeakButton;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -61,6 +62,8 @@ public:
     void Study_ShowVocTranslation();
     void Study_StatsRefresh();
     void Study_GiveHelp();
+    // Reads the entry's foreign text (native: its native text) aloud.
+    void Study_Speak(bool native);
     void Settings_SetFont();
     // Writes the status line: FontType 0 the standard font, 1..4 the user's fonts
     // (foreign, mother tongue, pronunciation, remark), two points larger; MSGColor 1 red,
@@ -89,6 +92,8 @@ public:
     QLineEdit *TXTTrans = nullptr;
     QLabel *IMGResult = nullptr;
     QLabel *imgRepeat = nullptr;
+    // "Vorlesen", on the card while both sides of the entry are shown (F3, Shift+F3).
+    SpeakButton *cmdSpeak = nullptr;
     QPlainTextEdit *TXTComment = nullptr;
     AnswerDiffWidget *picAnswerDiff = nullptr; // a wrong answer compared letter by letter
     QPushButton *cmdShowAnswer = nullptr; // "Lösung zeigen" on a learning card

@@ -74,6 +74,9 @@ TestEnv::TestEnv()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     if (QCoreApplication::applicationName() != QLatin1String("Wendrel"))
         QCoreApplication::setApplicationName(QStringLiteral("Wendrel"));
+    // No test reaches the system's speech engine unless it installs it itself.
+    qputenv("WENDREL_SPEECH", "stand-in");
+    qunsetenv("WENDREL_SPEECH_LOG");
     Program_ResetRecords();
     AppInfo_Init();
     AppInfo.caption = QStringLiteral("Harlund's Wendrel ") + AppInfo.version;

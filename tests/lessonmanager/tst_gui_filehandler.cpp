@@ -499,7 +499,8 @@ void TestGuiFileHandler::detailsStateKeptUntilLogin()
     {
         Opened o(3);
         QTest::mouseClick(o.w.cmdAction[2], Qt::LeftButton);
-        QCOMPARE(o.w.size(), QSize(605, 391));
+        // 391 and the row of the language choices.
+        QCOMPARE(o.w.size(), QSize(605, 391 + 27));
         QCOMPARE(o.w.cmdAction[2]->text(), QStringLiteral("<< &Details"));
         QVERIFY(o.w.Frame1->isVisible());
         QVERIFY(o.w.isVisible());
@@ -510,7 +511,7 @@ void TestGuiFileHandler::detailsStateKeptUntilLogin()
     {
         Opened o(4);
         QVERIFY(o.w.isExpanded());
-        QCOMPARE(o.w.height(), 391);
+        QCOMPARE(o.w.height(), 391 + 27);
         QTest::mouseClick(o.w.cmdAction[2], Qt::LeftButton);
         QCOMPARE(o.w.height(), 272);
         QVERIFY(o.w.Frame1->isHidden());

@@ -31,8 +31,12 @@ version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build/CMakeCache.txt" | cut -d= -
 deb=$tmp/deb/wendrel_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package $(basename "$deb") (have: $(ls "$tmp/deb"))"
 info=$(dpkg-deb -I "$deb")
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsodium23 fonts-liberation qt6-translations-l10n; do
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsodium23 fonts-liberation qt6-translations-l10n \
+    libqt6texttospeech6; do
     grep -q "^ Depends:.*\b$dep\b" <<<"$info" || fail "package does not depend on $dep"
+done
+for rec in qt6-speech-speechd-plugin speech-dispatcher espeak-ng; do
+    grep -q "^ Recommends:.*\b$rec\b" <<<"$info" || fail "package does not recommend $rec"
 done
 grep -q '^ Package: wendrel$' <<<"$info" || fail "package name"
 # The long description is one paragraph: a single line after the summary, which apt

@@ -13,6 +13,8 @@ export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/sysrun; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+# Reading aloud goes to the stand-in engine: no check starts the system's speech server.
+export WENDREL_SPEECH=stand-in
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 ini=$XDG_CONFIG_HOME/Wendrel/Wendrel.ini
 data=$XDG_DATA_HOME/Wendrel
