@@ -149,7 +149,10 @@ void TestGuiSpeech::readingAfterEachAnswer()
     r.key(Qt::Key_Return);
     r.answer(QStringLiteral("cat"));
     QCOMPARE(f.said(), said);
+    // Escape asks first; staying in the run reads nothing more.
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::No);
     r.key(Qt::Key_Escape);
+    QCOMPARE(f.said(), said);
     WENDREL_VERIFY_CLEAN(f.env);
 }
 
@@ -177,6 +180,7 @@ void TestGuiSpeech::missingLanguageOrVoiceIsNoted()
     QVERIFY(f.said().isEmpty());
     // Everything else goes on as before.
     QCOMPARE(r.w.state(), frmStudyMain::RunState::Verdict);
+    f.env.prompter.expectMessage(QStringLiteral("Abfrage beenden?"), MsgResult::No);
     r.key(Qt::Key_Escape);
     WENDREL_VERIFY_CLEAN(f.env);
 }
