@@ -27,7 +27,7 @@ void DueLine::refresh()
     m_plan = StudyDue_PlanToday();
     const int n = m_plan.count();
     const int m = int(m_plan.units.size());
-    setText(QStringLiteral("Heute fällig: %1 Vokabeln in %2 Lektionen").arg(n).arg(m));
+    setText(StudyDue_TodayLine(n, m));
     setToolTip(n > 0 ? QStringLiteral("Startet die Abfrage der heute fälligen Vokabeln") : QString());
     setEnabled(n > 0);
     show();

@@ -233,3 +233,12 @@ void StudyDue_RecordAnswer(const QString &unit, const StudyVoc &voc, bool right,
                       Today_Day(), Sched_Settings().retention / 100.0);
     Sched_MarkChanged();
 }
+
+QString StudyDue_TodayLine(int vocs, int units)
+{
+    return QStringLiteral("Heute fällig: %1 %2 in %3 %4")
+        .arg(vocs)
+        .arg(vocs == 1 ? QStringLiteral("Vokabel") : QStringLiteral("Vokabeln"))
+        .arg(units)
+        .arg(units == 1 ? QStringLiteral("Lektion") : QStringLiteral("Lektionen"));
+}

@@ -57,6 +57,8 @@ QString StudyDue_ForecastText(const std::vector<int> &forecast);
 // The plan of today over every unit the schedule holds that is still on disk, read from
 // the units' files: what the start page offers.
 DuePlan StudyDue_PlanToday();
+// The start page's line: "Heute fällig: 4 Vokabeln in 2 Lektionen", singular for one.
+QString StudyDue_TodayLine(int vocs, int units);
 // The plan over the chosen units (absolute paths, as TestUnits holds them).
 DuePlan StudyDue_PlanFor(const std::vector<TestUnit> &units);
 // A due test starts (the plan filters each unit's entries) or a test over all entries.

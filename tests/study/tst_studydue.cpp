@@ -43,12 +43,32 @@ quint64 k(const char *foreign)
 class TestStudyDue : public QObject {
     Q_OBJECT
 private slots:
+    void todayLine_data();
+    void todayLine();
     void plan_data();
     void plan();
     void filterKeepsPlannedEntriesOnce();
     void onlyTheFirstAnswerCounts();
     void forecastChart();
 };
+
+void TestStudyDue::todayLine_data()
+{
+    QTest::addColumn<int>("vocs");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("several") << 4 << 2 << "Heute fällig: 4 Vokabeln in 2 Lektionen";
+    QTest::addRow("one of each") << 1 << 1 << "Heute fällig: 1 Vokabel in 1 Lektion";
+    QTest::addRow("none") << 0 << 0 << "Heute fällig: 0 Vokabeln in 0 Lektionen";
+}
+
+void TestStudyDue::todayLine()
+{
+    QFETCH(int, vocs);
+    QFETCH(int, units);
+    QFETCH(QString, line);
+    QCOMPARE(StudyDue_TodayLine(vocs, units), line);
+}
 
 void TestStudyDue::plan_data()
 {
