@@ -157,7 +157,7 @@ void frmFileHandler::buildLists()
     lvFileList->setAllColumnsShowFocus(true);
     lvFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     lvFileList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvFileList->setColumnWidth(0, 180);
+    lvFileList->setColumnWidth(0, 160); // all five columns fit beside a vertical scroll bar
     lvFileList->setColumnWidth(1, 80);
     lvFileList->setColumnWidth(2, 80);
     lvFileList->setColumnWidth(3, 55);
