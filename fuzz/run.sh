@@ -44,12 +44,14 @@ for target in "${targets[@]}"; do
         maxlen=16384
         ;;
     esac
+    # A target without a dictionary of its own runs without one.
+    [ -f "$dict" ] || dict=
     log=$out/logs/$target.log
     status=0
     # Sanitizer reports end the run (and become crashes); leaks are checked per input.
     ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 UBSAN_OPTIONS=print_stacktrace=1 \
         "$out/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=32 \
-        -max_len="$maxlen" -dict="$dict" -print_final_stats=1 -artifact_prefix="$out/crashes/$target-" \
+        -max_len="$maxlen" ${dict:+-dict="$dict"} -print_final_stats=1 -artifact_prefix="$out/crashes/$target-" \
         "${inputs[@]}" >"$log" 2>&1 || status=$?
     execs=$(awk '/stat::number_of_executed_units/ { print $2 }' "$log")
     if [ "$status" -ne 0 ]; then

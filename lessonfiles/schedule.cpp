@@ -67,7 +67,8 @@ bool parseDay(const char *p, const char *end, qint64 *day)
     if (std::from_chars(p, p + 4, y).ptr != p + 4 || std::from_chars(p + 5, p + 7, m).ptr != p + 7
         || std::from_chars(p + 8, p + 10, d).ptr != p + 10)
         return false;
-    if (!QDate::isValid(y, m, d))
+    // Years from 1 on, four digits without a sign: what appendDay writes.
+    if (y < 1 || !QDate::isValid(y, m, d))
         return false;
     // QDate's Julian day of a Gregorian date, without making a QDate for each of the
     // file's 200,000 days.

@@ -101,6 +101,9 @@ void TestSchedule::unreadableLinesAreSkipped_data()
     QTest::addRow("short key") << QByteArray("A/u.wdu\t0123\t1\t5\t2026-03-01\t2026-03-02\t1\t0\n");
     QTest::addRow("no date") << QByteArray("A/u.wdu\t0123456789abcdef\t1\t5\t2026-02-30\t2026-03-02\t1\t0\n");
     QTest::addRow("negative") << QByteArray("A/u.wdu\t0123456789abcdef\t-1\t5\t2026-03-01\t2026-03-02\t1\t0\n");
+    // Found by the fuzz target: a signed year was read and written back as another day.
+    QTest::addRow("year with a sign") << QByteArray("A/u.wdu\t0123456789abcdef\t1\t5\t-126-03-01\t2026-03-02\t1\t0\n");
+    QTest::addRow("year 0") << QByteArray("=A/u.wdu\t0000-03-01\t1\t1\n");
     QTest::addRow("text") << QByteArray("A/u.wdu\t0123456789abcdef\tx\t5\t2026-03-01\t2026-03-02\t1\t0\n");
     QTest::addRow("no unit") << QByteArray("\t0123456789abcdef\t1\t5\t2026-03-01\t2026-03-02\t1\t0\n");
     QTest::addRow("more right than answers") << QByteArray("=A/u.wdu\t2026-03-01\t1\t2\n");
