@@ -1,10 +1,15 @@
 #pragma once
 // Helpers of the lesson-manager tests: units with chosen header values put into the
-// user's folder, and the progress log as it stands in memory and on disk.
+// user's folder, the progress log as it stands in memory and on disk, and the moves a
+// kill can cut short.
 
 #include "base/records.h"
 #include "base/textfile.h"
+#include "lessonfiles/schedule.h"
 #include "lessonfiles/tendencies.h"
+#include "lessonmanager/fileops.h"
+#include "lessonmanager/lessonmanager.h"
+#include "tests/common/testsupport.h"
 #include "tests/lessonfiles/lessonfilestest.h"
 
 #include <QFile>
@@ -68,4 +73,39 @@ inline QStringList logOnDisk()
             units << l.mid(6, l.size() - 7);
     }
     return units;
+}
+
+// The schedule, the progress log and the move journal as a kill right behind an
+// operation's last file step leaves them on disk.
+struct DiskAtKill {
+    QByteArray schedule;
+    QByteArray log;
+    QByteArray journal;
+};
+
+// Runs one of the moves a kill can cut short on Anna's folder Englisch (with the unit
+// Verben and its companion): 0 renames the unit Verben to Neu, 1 renames the folder to
+// English, 2 moves Verben into Anna/Eng. The three files are read behind every file step,
+// so that `atKill` ends up with what the last one left. The operation's result.
+inline FileOpResult moveRecordingLastStep(TestEnv &env, int operation, DiskAtKill *atKill)
+{
+    LessonManager_SetStepHook([atKill](const QString &, const QString &) {
+        atKill->schedule = readBytes(Sched_FilePath());
+        atKill->log = readBytes(Tends_FilePath());
+        atKill->journal = readBytes(Tends_MovesFilePath());
+    });
+    QString newName;
+    FileOpResult r = FileOpResult::Cancelled;
+    if (operation == 0) {
+        env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("Neu"));
+        r = FileOps_RenameUnit(QStringLiteral("Anna/Englisch"), QStringLiteral("Verben"), &newName);
+    } else if (operation == 1) {
+        env.prompter.expectInput(QStringLiteral("folgenden Ordner"), QStringLiteral("English"));
+        r = FileOps_RenameDir(QStringLiteral("Anna/Englisch"), &newName);
+    } else {
+        SourceFileRecord source { QStringLiteral("Anna/Englisch/Verben.wdu"), false };
+        r = FileOps_Paste(source, QStringLiteral("Anna/Eng"), { QStringLiteral("Farben") });
+    }
+    LessonManager_SetStepHook(nullptr);
+    return r;
 }

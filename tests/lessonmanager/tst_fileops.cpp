@@ -822,31 +822,13 @@ void TestFileOps::killBehindTheMoveLosesNoResult()
     QFETCH(QStringList, followed);
     TestEnv env;
     standardUnits();
-    // What the disk holds at each step's end; the last one is what a kill there leaves.
-    QByteArray logAtKill;
-    QByteArray journalAtKill;
-    LessonManager_SetStepHook([&](const QString &, const QString &) {
-        logAtKill = readBytes(Tends_FilePath());
-        journalAtKill = readBytes(Tends_MovesFilePath());
-    });
-    QString newName;
-    if (operation == 0) {
-        env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("Neu"));
-        QCOMPARE(FileOps_RenameUnit(QStringLiteral("Anna/Englisch"), QStringLiteral("Verben"), &newName),
-                 FileOpResult::Done);
-    } else if (operation == 1) {
-        env.prompter.expectInput(QStringLiteral("folgenden Ordner"), QStringLiteral("English"));
-        QCOMPARE(FileOps_RenameDir(QStringLiteral("Anna/Englisch"), &newName), FileOpResult::Done);
-    } else {
-        SourceFileRecord source { QStringLiteral("Anna/Englisch/Verben.wdu"), false };
-        QCOMPARE(FileOps_Paste(source, QStringLiteral("Anna/Eng"), { QStringLiteral("Farben") }), FileOpResult::Done);
-    }
-    LessonManager_SetStepHook(nullptr);
+    DiskAtKill atKill;
+    QCOMPARE(moveRecordingLastStep(env, operation, &atKill), FileOpResult::Done);
     // Done: the log followed and the journal is gone.
     QVERIFY(!QFileInfo::exists(Tends_MovesFilePath()));
 
-    QVERIFY(writeBytes(Tends_FilePath(), logAtKill));
-    QVERIFY(writeBytes(Tends_MovesFilePath(), journalAtKill));
+    QVERIFY(writeBytes(Tends_FilePath(), atKill.log));
+    QVERIFY(writeBytes(Tends_MovesFilePath(), atKill.journal));
     Tends_Load();
     const QMap<QString, int> log = logInMemory();
     for (const QString &f : followed) {

@@ -163,33 +163,14 @@ void TestFileOpsSchedule::killDuringAMove()
     scheduledUnits();
     AppState.tendencies = { logged(QStringLiteral("Anna/Englisch/Verben.wdu"), 10) };
     Tends_Save();
-    QByteArray scheduleAtKill;
-    QByteArray logAtKill;
-    QByteArray journalAtKill;
-    LessonManager_SetStepHook([&](const QString &, const QString &) {
-        scheduleAtKill = readBytes(Sched_FilePath());
-        logAtKill = readBytes(Tends_FilePath());
-        journalAtKill = readBytes(Tends_MovesFilePath());
-    });
-    QString newName;
-    if (operation == 0) {
-        env.prompter.expectInput(QStringLiteral("folgende Lektion"), QStringLiteral("Neu"));
-        QCOMPARE(FileOps_RenameUnit(QStringLiteral("Anna/Englisch"), QStringLiteral("Verben"), &newName),
-                 FileOpResult::Done);
-    } else if (operation == 1) {
-        env.prompter.expectInput(QStringLiteral("folgenden Ordner"), QStringLiteral("English"));
-        QCOMPARE(FileOps_RenameDir(QStringLiteral("Anna/Englisch"), &newName), FileOpResult::Done);
-    } else {
-        SourceFileRecord source { QStringLiteral("Anna/Englisch/Verben.wdu"), false };
-        QCOMPARE(FileOps_Paste(source, QStringLiteral("Anna/Eng"), { QStringLiteral("Farben") }), FileOpResult::Done);
-    }
-    LessonManager_SetStepHook(nullptr);
-    QVERIFY(!journalAtKill.isEmpty());
+    DiskAtKill atKill;
+    QCOMPARE(moveRecordingLastStep(env, operation, &atKill), FileOpResult::Done);
+    QVERIFY(!atKill.journal.isEmpty());
     if (scheduleSaved)
-        scheduleAtKill = readBytes(Sched_FilePath());
-    QVERIFY(writeBytes(Sched_FilePath(), scheduleAtKill));
-    QVERIFY(writeBytes(Tends_FilePath(), logAtKill));
-    QVERIFY(writeBytes(Tends_MovesFilePath(), journalAtKill));
+        atKill.schedule = readBytes(Sched_FilePath());
+    QVERIFY(writeBytes(Sched_FilePath(), atKill.schedule));
+    QVERIFY(writeBytes(Tends_FilePath(), atKill.log));
+    QVERIFY(writeBytes(Tends_MovesFilePath(), atKill.journal));
 
     Sched_Load();
     Tends_Load();
