@@ -10,6 +10,7 @@
 #include "base/textfile.h"
 #include "lessonfiles/filefailure.h"
 #include "lessonfiles/unitfile.h"
+#include "lessonfiles/unitmatch.h"
 
 #include <QDate>
 #include <QDir>
@@ -113,11 +114,6 @@ int splitTabs(const char *p, const char *end, const char **starts, const char **
         p = tab + 1;
     }
     return n + 1; // more fields than wanted
-}
-
-bool startsWithDir(const QString &unit, const QString &prefix)
-{
-    return unit.startsWith(prefix, Qt::CaseInsensitive);
 }
 
 bool renameExact(ScheduleStore &store, const QString &from, const QString &to)
@@ -278,19 +274,20 @@ bool SchedStore_Delete(ScheduleStore &store, const QString &unit)
 {
     if (unit.isEmpty())
         return false;
-    const bool a = store.remove(unit) > 0;
-    const bool b = store.remove(Path_CompanionForm(unit)) > 0;
-    return a || b;
+    bool changed = false;
+    for (const QString &u : UnitPath_WithCompanion(unit))
+        changed = store.remove(u) > 0 || changed;
+    return changed;
 }
 
 bool SchedStore_DeleteDir(ScheduleStore &store, const QString &dir)
 {
     if (dir.isEmpty())
         return false;
-    const QString prefix = Path_AddBackslash(dir);
+    const UnitFolder folder(dir);
     bool changed = false;
     for (auto it = store.begin(); it != store.end();) {
-        if (startsWithDir(it.key(), prefix)) {
+        if (folder.holds(it.key())) {
             it = store.erase(it);
             changed = true;
         } else {
@@ -302,26 +299,25 @@ bool SchedStore_DeleteDir(ScheduleStore &store, const QString &dir)
 
 bool SchedStore_Rename(ScheduleStore &store, const QString &oldUnit, const QString &newUnit)
 {
-    if (oldUnit.isEmpty() || newUnit.isEmpty())
-        return false;
-    const bool a = renameExact(store, oldUnit, newUnit);
-    const bool b = renameExact(store, Path_CompanionForm(oldUnit), Path_CompanionForm(newUnit));
-    return a || b;
+    bool changed = false;
+    for (const UnitRename &r : UnitPath_Renames(oldUnit, newUnit))
+        changed = renameExact(store, r.from, r.to) || changed;
+    return changed;
 }
 
 bool SchedStore_RenameDir(ScheduleStore &store, const QString &oldDir, const QString &newDir)
 {
     if (oldDir.isEmpty() || newDir.isEmpty())
         return false;
-    const QString oldPrefix = Path_AddBackslash(oldDir);
-    const QString newPrefix = Path_AddBackslash(newDir);
+    const UnitFolder from(oldDir);
+    const UnitFolder to(newDir);
     QStringList moving;
     for (auto it = store.cbegin(); it != store.cend(); ++it) {
-        if (startsWithDir(it.key(), oldPrefix))
+        if (from.holds(it.key()))
             moving << it.key();
     }
-    for (const QString &from : moving)
-        renameExact(store, from, newPrefix + from.mid(oldPrefix.size()));
+    for (const QString &unit : moving)
+        renameExact(store, unit, from.movedTo(unit, to));
     return !moving.isEmpty();
 }
 

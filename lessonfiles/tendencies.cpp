@@ -3,12 +3,13 @@
 
 #include "lessonfiles/tendencies.h"
 
-#include "lessonfiles/filefailure.h"
-#include "lessonfiles/unitfile.h"
 #include "base/errorreport.h"
 #include "base/fileutil.h"
 #include "base/prompter.h"
 #include "base/textfile.h"
+#include "lessonfiles/filefailure.h"
+#include "lessonfiles/unitfile.h"
+#include "lessonfiles/unitmatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,7 +218,7 @@ int TendLog_IndexOf(const TendencyLog &log, const QString &unit)
 bool TendLog_Free(TendencyLog &log, const QString &unit)
 {
     bool changed = false;
-    for (const QString &u : { unit, Path_CompanionForm(unit) }) {
+    for (const QString &u : UnitPath_WithCompanion(unit)) {
         const int i = TendLog_IndexOf(log, u);
         if (i >= 0) {
             freeSlot(log[size_t(i)]);
@@ -231,10 +232,10 @@ bool TendLog_FreeDir(TendencyLog &log, const QString &dir)
 {
     if (dir.isEmpty())
         return false;
-    const QString prefix = Path_AddBackslash(dir);
+    const UnitFolder folder(dir);
     bool changed = false;
     for (TendencyEntry &e : log) {
-        if (!e.Unit.isEmpty() && e.Unit.startsWith(prefix, Qt::CaseInsensitive)) {
+        if (folder.holds(e.Unit)) {
             freeSlot(e);
             changed = true;
         }
@@ -244,23 +245,22 @@ bool TendLog_FreeDir(TendencyLog &log, const QString &dir)
 
 bool TendLog_Rename(TendencyLog &log, const QString &oldUnit, const QString &newUnit)
 {
-    if (oldUnit.isEmpty() || newUnit.isEmpty())
-        return false;
-    const bool unitChanged = renameExact(log, oldUnit, newUnit);
-    const bool companionChanged = renameExact(log, Path_CompanionForm(oldUnit), Path_CompanionForm(newUnit));
-    return unitChanged || companionChanged;
+    bool changed = false;
+    for (const UnitRename &r : UnitPath_Renames(oldUnit, newUnit))
+        changed = renameExact(log, r.from, r.to) || changed;
+    return changed;
 }
 
 bool TendLog_RenameDir(TendencyLog &log, const QString &oldDir, const QString &newDir)
 {
     if (oldDir.isEmpty() || newDir.isEmpty())
         return false;
-    const QString oldPrefix = Path_AddBackslash(oldDir);
-    const QString newPrefix = Path_AddBackslash(newDir);
+    const UnitFolder from(oldDir);
+    const UnitFolder to(newDir);
     bool changed = false;
     for (TendencyEntry &e : log) {
-        if (!e.Unit.isEmpty() && e.Unit.startsWith(oldPrefix, Qt::CaseInsensitive)) {
-            e.Unit = newPrefix + e.Unit.mid(oldPrefix.size());
+        if (from.holds(e.Unit)) {
+            e.Unit = from.movedTo(e.Unit, to);
             changed = true;
         }
     }
@@ -269,11 +269,10 @@ bool TendLog_RenameDir(TendencyLog &log, const QString &oldDir, const QString &n
 
 bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target)
 {
-    if (source.isEmpty() || target.isEmpty())
-        return false;
-    const bool unitCopied = copyEntry(log, source, target);
-    const bool companionCopied = copyEntry(log, Path_CompanionForm(source), Path_CompanionForm(target));
-    return unitCopied || companionCopied;
+    bool changed = false;
+    for (const UnitRename &r : UnitPath_Renames(source, target))
+        changed = copyEntry(log, r.from, r.to) || changed;
+    return changed;
 }
 
 QByteArray TendMoves_Serialize(const std::vector<TendMove> &moves)
