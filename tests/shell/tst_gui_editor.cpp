@@ -4,6 +4,7 @@
 
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
+#include "editorfixture.h"
 
 #include "base/guiwindows.h"
 #include "base/records.h"
@@ -31,33 +32,6 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QtTest>
-
-namespace {
-
-struct EditorFixture {
-    TestEnv env;
-    FRMMain main;
-    EditorPage *page = nullptr;
-    EditorFixture()
-    {
-        logInUser(QStringLiteral("Anna"));
-        Users[1].fonts.fill(StandardFont); // as a new account has them
-        main.resize(1024, 700);
-        main.Form_Load();
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.Mode_Switch(1);
-        page = main.editorPage();
-    }
-    void newUnit() { main.CMDAction[0]->click(); }
-    VocGrid *grid(int i) const { return page->FGList[size_t(i)]; }
-    QString cell(int i, int row, int col) const { return grid(i)->grid()->TextMatrix(row, col); }
-    void type(int i, const QString &text) { QTest::keyClicks(grid(i), text); }
-    void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
-};
-
-} // namespace
 
 class TestGuiEditor : public QObject {
     Q_OBJECT

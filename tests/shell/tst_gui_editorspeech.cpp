@@ -5,16 +5,14 @@
 
 #include "../common/guitestsupport.h"
 #include "../common/testsupport.h"
+#include "editorfixture.h"
 
 #include "base/guispeakbutton.h"
 #include "base/records.h"
 #include "base/speech.h"
-#include "editor/guieditorpage.h"
-#include "editor/guivocgrid.h"
 #include "lessonfiles/unitfile.h"
 #include "lessonfiles/unitlanguages.h"
 #include "lessonmanager/lessonmanager.h"
-#include "shell/frmmain.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -27,9 +25,7 @@ private slots:
 
 void TestGuiEditorSpeech::readsTheCurrentRow()
 {
-    TestEnv env;
-    logInUser(QStringLiteral("Anna"));
-    Users[1].fonts.fill(StandardFont);
+    EditorFixture f;
     auto engine = std::make_unique<StandInSpeechEngine>(QStringList { "de-DE", "en-GB" });
     StandInSpeechEngine *said = engine.get();
     Speech_SetEngine(std::move(engine));
@@ -41,42 +37,34 @@ void TestGuiEditorSpeech::readsTheCurrentRow()
                               props, AppInfo.unitFormatVersion));
     UnitLanguages_Write(unit, { QStringLiteral("en-GB"), QStringLiteral("de-DE") });
 
-    FRMMain main;
-    main.resize(1024, 700);
-    main.Form_Load();
-    main.show();
-    main.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    main.Mode_Switch(1);
-    EditorPage *page = main.editorPage();
     AppState.loadPurpose = 2; // loading for the editor, as the lesson manager does
     QCOMPARE(Files_LoadUnitForEditor(unit), UnitLoad::Loaded);
     AppState.loadPurpose = 0;
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Tiere.wdu"));
-    VocGrid *grid = page->FGList[0];
+    VocGrid *grid = f.grid(0);
     grid->setFocus();
     grid->setCurrentCell({ 1, 1 });
-    QVERIFY(page->cmdSpeak->isVisible());
-    QCOMPARE(page->cmdSpeak->accessibleName(), QStringLiteral("Vorlesen"));
+    QVERIFY(f.page->cmdSpeak->isVisible());
+    QCOMPARE(f.page->cmdSpeak->accessibleName(), QStringLiteral("Vorlesen"));
 
     QTest::keyClick(grid, Qt::Key_F3);
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
-    page->cmdSpeak->click();
+    f.page->cmdSpeak->click();
     QStringList heard;
     for (const auto &s : said->said)
         heard << s.language + QLatin1Char(':') + s.text;
     QCOMPARE(heard, QStringList({ "en-GB:dog", "de-DE:Katze", "en-GB:cat" }));
     // The key typed nothing into the unit.
-    QCOMPARE(grid->grid()->TextMatrix(2, 1), QStringLiteral("cat"));
+    QCOMPARE(f.cell(0, 2, 1), QStringLiteral("cat"));
     QVERIFY(!AppState.editor.changed);
 
     // A unit without languages: the status line says where to choose them.
     QVERIFY(QFile::remove(Path_LanguagesForm(unit)));
     QTest::keyClick(grid, Qt::Key_F3);
     QCOMPARE(said->said.size(), size_t(3));
-    QVERIFY(main.lblStatus->text().contains(QStringLiteral("keine Sprache der Fremdsprache")));
-    WENDREL_VERIFY_CLEAN(env);
+    QVERIFY(f.main.lblStatus->text().contains(QStringLiteral("keine Sprache der Fremdsprache")));
+    WENDREL_VERIFY_CLEAN(f.env);
 }
 
 QTEST_MAIN(TestGuiEditorSpeech)

@@ -1,0 +1,36 @@
+#pragma once
+// The editor page in the real main window, for the shell's editor tests: Anna logged in
+// with the fonts of a new account, the window shown and active, the editor chosen.
+
+#include "../common/testsupport.h"
+
+#include "base/records.h"
+#include "editor/guieditorpage.h"
+#include "editor/guivocgrid.h"
+#include "shell/frmmain.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+struct EditorFixture {
+    TestEnv env;
+    FRMMain main;
+    EditorPage *page = nullptr;
+    EditorFixture()
+    {
+        logInUser(QStringLiteral("Anna"));
+        Users[1].fonts.fill(StandardFont); // as a new account has them
+        main.resize(1024, 700);
+        main.Form_Load();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.Mode_Switch(1);
+        page = main.editorPage();
+    }
+    void newUnit() { main.CMDAction[0]->click(); }
+    VocGrid *grid(int i) const { return page->FGList[size_t(i)]; }
+    QString cell(int i, int row, int col) const { return grid(i)->grid()->TextMatrix(row, col); }
+    void type(int i, const QString &text) { QTest::keyClicks(grid(i), text); }
+    void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, k, m); }
+};
