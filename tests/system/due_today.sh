@@ -15,17 +15,6 @@ me=$XDG_DATA_HOME/Wendrel/Users/Dora
 schedule=$me/options/Schedule.dat
 log=$me/options/DataTends.dat
 
-shot() {
-    [ -n "${SHOTS:-}" ] && command -v import >/dev/null || return 0
-    mkdir -p "$SHOTS"
-    import -window root "$SHOTS/$1.png"
-}
-lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
-page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
-say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
-press() { xdotool key "$@"; sleep 0.4; }
-main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
-study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.4; }
 # The key of an entry in the schedule: FNV-1a (64 bits) over the UTF-16 code units of its
 # foreign text, a unit separator and its native text, in 16 hex digits.
 key() {
@@ -53,18 +42,6 @@ start_on() {
     WENDREL_TODAY=$1 "$exe" >>"$work/program.log" 2>&1 &
     program=$!
 }
-# The test page with the unit chosen through the lesson manager and the order fixed;
-# "Nur fällige Vokabeln abfragen" as the user left it.
-test_page_with_unit() {
-    side 144
-    page_click 28 343                     # "Fest vorgegebene"
-    xdotool windowactivate --sync "$main" key alt+h
-    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened"
-    sleep 0.5
-    xdotool windowactivate --sync "$manager" key --delay 80 t Return
-    wait_gone "^Lektionen verwalten$" || fail "manager still open"
-    main_active "after choosing the unit"
-}
 review_closed() {
     review=$(wait_window "^Abschlussbesprechung$") || fail "no review ($1)"
     shot "$1"
@@ -82,12 +59,11 @@ new_account "Dora" "pw1"
 decline_collection "Dora"
 lines "v1.00" "i0;01.03.2026;5;00.00.0000" "i1;Tiere" "i2;" "1<;>M<;>cat<;>Katze<;><;>" "2<;>M<;>dog<;>Hund<;><;>" \
     "3<;>M<;>cow<;>Kuh<;><;>" "4<;>M<;>pig<;>Schwein<;><;>" "5<;>M<;>hen<;>Huhn<;><;>" >"$me/Tiere.wdu"
-test_page_with_unit
+test_page_with_unit t
 page_click 368 386                        # "Nur fällige Vokabeln abfragen"
 shot 01_test_page_due
 grep -q 'NurFaellige=true' "$me/options/Schedule.ini" || fail "due choice not kept: $(cat "$me/options/Schedule.ini")"
-xdotool key alt+t
-study_window "2 March"
+start_run "2 March"
 say "cat"; press Return
 say "x"; press Return                     # dog wrong
 say "cow"; press Return
@@ -109,9 +85,8 @@ quit_from_login
 # 2. 3 March: the test page's due test asks dog, pig and hen, in the unit's order.
 start_on 2026-03-03
 log_in
-test_page_with_unit
-xdotool key alt+t
-study_window "3 March"
+test_page_with_unit t                     # "Nur fällige Vokabeln abfragen" still ticked
+start_run "3 March"
 say "dog"; press Return
 say "x"; press Return                     # pig wrong again
 say "hen"; press Return

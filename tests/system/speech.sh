@@ -9,11 +9,6 @@ source "$(dirname "$0")/lib/session.sh"
 
 export WENDREL_SPEECH=stand-in WENDREL_SPEECH_LOG=$work/said.txt
 me=$XDG_DATA_HOME/Wendrel/Users/Clara
-lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
-
-page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
-say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
-main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
 heard() { cat "$work/said.txt" 2>/dev/null | tr -d '\r' | tr '\t' ':' | paste -sd '|'; }
 
 "$exe" >"$work/program.log" 2>&1 &
@@ -28,17 +23,8 @@ printf 'v1.00\r\nforeign=en-GB\r\nnative=de-DE\r\n' >"$me/Tiere.wdl"
 # The test page: the setting on, the unit chosen, the order fixed, "S&tart".
 side 200
 page_click 390 216                    # "Nach jeder Antwort vorlesen" on the settings page
-side 144
-xdotool windowactivate --sync "$main" key alt+h
-manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened"
-sleep 0.5
-xdotool windowactivate --sync "$manager" key --delay 80 t Return
-wait_gone "^Lektionen verwalten$" || fail "manager still open"
-main_active "after choosing the unit"
-page_click 28 343                     # "Fest vorgegebene"
-xdotool key alt+t
-study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window"
-sleep 0.4
+test_page_with_unit t
+start_run "test"
 k F3                                  # asked for the answer: nothing is read
 [ -z "$(heard)" ] || fail "read before the answer was checked: $(heard)"
 say "dog"
@@ -46,7 +32,7 @@ wait_until '[ "$(heard)" = "en-GB:dog" ]' || fail "not read after the answer: $(
 k F3
 k shift+F3
 wait_until '[ "$(heard)" = "en-GB:dog|en-GB:dog|de-DE:Hund" ]' || fail "F3 and Shift+F3: $(heard)"
-[ -n "${SHOTS:-}" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/speech_study_card.png"
+shot speech_study_card
 xdotool key Return; sleep 0.4
 say "hose"                            # wrong: the right text is read all the same
 wait_until '[ "$(heard)" = "en-GB:dog|en-GB:dog|de-DE:Hund|en-GB:house" ]' || fail "wrong answer: $(heard)"
@@ -70,7 +56,7 @@ if [ -n "${SHOTS:-}" ]; then
     sleep 0.5
     xdotool mousemove --window "$manager" 190 52 click 1   # the unit in the list
     sleep 0.8
-    import -window root "$SHOTS/speech_lesson_manager.png"
+    shot speech_lesson_manager
     xdotool key Escape
     wait_gone "^Lektionen verwalten$" || fail "manager still open"
     main_active "after the lesson manager"

@@ -15,16 +15,6 @@ source "$(dirname "$0")/lib/session.sh"
 me=$XDG_DATA_HOME/Wendrel/Users/Clara
 log=$me/options/DataTends.dat
 stamp=$(date +%d.%m.%y)
-lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
-shot() {
-    [ -n "${SHOTS:-}" ] && command -v import >/dev/null || return 0
-    mkdir -p "$SHOTS"
-    import -window root "$SHOTS/$1.png"
-}
-page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
-say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
-press() { xdotool key "$@"; sleep 0.4; }
-main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
 # The question box has the program's title, as the study window has: it is the active
 # window that is not the study window.
 question_open() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" != "$study" ]' || fail "no question ($1)"; }
@@ -40,18 +30,9 @@ lines "v1.00" "i0;01.02.2024;4;00.00.0000" "i1;Vergleich" "i2;" \
     "4<;>M<;>tree<;>Baum<;><;>" >"$me/Vergleich.wdu"
 
 # The test page: the unit chosen, the order fixed, one meaning enough, "S&tart".
-side 144
-xdotool windowactivate --sync "$main" key alt+h
-manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened"
-sleep 0.5
-xdotool windowactivate --sync "$manager" key --delay 80 v Return
-wait_gone "^Lektionen verwalten$" || fail "manager still open"
-main_active "after choosing the unit"
-page_click 28 343                     # "Fest vorgegebene"
+test_page_with_unit v
 page_click 368 69                     # "Eine Bedeutung erforderlich"
-xdotool key alt+t
-study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window"
-sleep 0.4
+start_run "test"
 
 say "huose"
 shot 01_compare_swap
@@ -101,15 +82,8 @@ tr -d '\r' <"$log" | grep -qx "#33,$stamp [0-2][0-9]:[0-5][0-9]" || fail "progre
 side 88
 page_click 368 265                    # "Lösung erst auf Tastendruck oder Klick zeigen"
 shot 07_learning_page
-xdotool windowactivate --sync "$main" key alt+l
-manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened for learning"
-sleep 0.5
-xdotool windowactivate --sync "$manager" key --delay 80 v Return
-wait_gone "^Lektionen verwalten$" || fail "manager still open"
-main_active "after choosing the learning unit"
-xdotool key alt+t
-study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no learning window"
-sleep 0.5
+choose_unit alt+l v "learning page"
+start_run "learning"
 shot 08_learning_hidden
 press space
 shot 09_learning_shown

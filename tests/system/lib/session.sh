@@ -101,6 +101,51 @@ decline_collection() {
 k() { xdotool key --delay 70 "$@"; sleep 0.2; }
 t() { xdotool type --delay 40 "$1"; sleep 0.1; }
 
+# The steps of the checks that run tests and learning runs.
+# A unit file's lines, quoted and ended by CR LF as in the program's files.
+lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
+# With SHOTS=<folder> (and ImageMagick's import) the screen is saved there as $1.png.
+shot() {
+    [ -n "${SHOTS:-}" ] && command -v import >/dev/null || return 0
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/$1.png"
+}
+# A control at (x, y) of the main window's page, which sits at (80, 16) on the panel.
+page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
+# Types and presses Enter, and presses keys, into whatever has the focus.
+say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
+press() { xdotool key "$@"; sleep 0.4; }
+# After a dialog or the study window has closed, the main window takes the focus back by
+# itself (a user waits for that before typing).
+main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
+# The study window of the program started, now in $study; $1 names the step.
+study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.5; }
+
+# The unit for the page shown: the page's key $1 (alt+h on the test page, alt+l on the
+# learning page) opens the lesson manager, where the key $2 goes to the first unit whose
+# name starts with it and Enter chooses it; the main window then has the focus again.
+# $3 names the step.
+choose_unit() {
+    xdotool windowactivate --sync "$main" key "$1"
+    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened ($3)"
+    sleep 0.5
+    xdotool windowactivate --sync "$manager" key --delay 80 "$2" Return
+    wait_gone "^Lektionen verwalten$" || fail "manager still open ($3)"
+    main_active "after choosing the unit ($3)"
+}
+# The test page with the unit whose name starts with $1 chosen and the order fixed; the
+# other choices as the user left them.
+test_page_with_unit() {
+    side 144
+    choose_unit alt+h "$1" "test page"
+    page_click 28 343 # "Fest vorgegebene"
+}
+# "S&tart" on the page shown; the run's window is then in $study. $1 names the step.
+start_run() {
+    xdotool key alt+t
+    study_window "$1"
+}
+
 # The login window's "Be&enden", confirmed; the program must end with exit code 0.
 leave_from_login() {
     login=$(wait_window "^Anmeldung$") || fail "no login window at the end"
