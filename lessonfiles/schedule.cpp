@@ -324,18 +324,9 @@ bool SchedStore_RenameDir(ScheduleStore &store, const QString &oldDir, const QSt
 bool SchedStore_FinishMoves(ScheduleStore &store, const std::vector<TendMove> &moves,
                             const std::function<bool(const QString &)> &exists)
 {
-    bool changed = false;
-    for (const TendMove &m : moves) {
-        // As in the progress log: a source still there did not move. A move already
-        // followed finds no lines under the old name and changes nothing.
-        if (exists(m.from))
-            continue;
-        if (m.kind == TendMoveKind::Folder)
-            changed = SchedStore_RenameDir(store, m.from, m.to) || changed;
-        else
-            changed = SchedStore_Rename(store, m.from, m.to) || changed;
-    }
-    return changed;
+    // As in the progress log. A move already followed finds no lines under the old name
+    // and changes nothing.
+    return TendMoves_Follow(store, moves, exists, SchedStore_Rename, SchedStore_RenameDir);
 }
 
 bool SchedStore_Prune(ScheduleStore &store, const std::function<bool(const QString &)> &unitExists)

@@ -310,19 +310,7 @@ std::vector<TendMove> TendMoves_Parse(const QByteArray &text)
 bool TendLog_FinishMoves(TendencyLog &log, const std::vector<TendMove> &moves,
                          const std::function<bool(const QString &)> &exists)
 {
-    bool changed = false;
-    for (const TendMove &m : moves) {
-        // A move whose source is still there did not happen (or only its copy did): the
-        // log already fits the files. The target need not be there: a later move of the
-        // journal may have taken it on.
-        if (exists(m.from))
-            continue;
-        if (m.kind == TendMoveKind::Folder)
-            changed = TendLog_RenameDir(log, m.from, m.to) || changed;
-        else
-            changed = TendLog_Rename(log, m.from, m.to) || changed;
-    }
-    return changed;
+    return TendMoves_Follow(log, moves, exists, TendLog_Rename, TendLog_RenameDir);
 }
 
 void TendLog_Prune(TendencyLog &log, const std::function<bool(const QString &)> &unitExists)

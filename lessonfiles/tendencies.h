@@ -90,6 +90,27 @@ bool TendLog_Copy(TendencyLog &log, const QString &source, const QString &target
 // in them). Lines that are not such a move are skipped.
 QByteArray TendMoves_Serialize(const std::vector<TendMove> &moves);
 std::vector<TendMove> TendMoves_Parse(const QByteArray &text);
+// Has a store of lines kept by unit path (the log, the schedule) follow each move of the
+// journal whose source is gone (by `exists`, given paths relative to the users folder),
+// in order: a unit's move by `followUnit`, a folder's by `followDir`. A move whose source
+// is still there did not happen (or only its copy did): the store already fits the files.
+// The target need not be there: a later move of the journal may have taken it on. True
+// when the store changed.
+template <class Store>
+bool TendMoves_Follow(Store &store, const std::vector<TendMove> &moves,
+                      const std::function<bool(const QString &path)> &exists,
+                      bool (*followUnit)(Store &, const QString &, const QString &),
+                      bool (*followDir)(Store &, const QString &, const QString &))
+{
+    bool changed = false;
+    for (const TendMove &m : moves) {
+        if (exists(m.from))
+            continue;
+        const auto follow = m.kind == TendMoveKind::Folder ? followDir : followUnit;
+        changed = follow(store, m.from, m.to) || changed;
+    }
+    return changed;
+}
 // Has the log follow each move, in order, whose source is gone (by `exists`, given paths
 // relative to the users folder). True when the log changed.
 bool TendLog_FinishMoves(TendencyLog &log, const std::vector<TendMove> &moves,
