@@ -42,14 +42,6 @@ start_on() {
     WENDREL_TODAY=$1 "$exe" >>"$work/program.log" 2>&1 &
     program=$!
 }
-review_closed() {
-    review=$(wait_window "^Abschlussbesprechung$") || fail "no review ($1)"
-    shot "$1"
-    xdotool key Return
-    wait_gone "^Abschlussbesprechung$" || fail "review stayed ($1)"
-    wait_gone "^Harlund's Wendrel\$" || fail "study window stayed ($1)"
-    main_active "after the test ($1)"
-}
 newest_score() { tr -d '\r' <"$log" | grep -m1 '^#' | cut -d, -f1; }
 
 # 1. 2 March: a new account, its unit put into its folder, the due choice ticked.

@@ -16,8 +16,6 @@ source "$(dirname "$0")/lib/session.sh"
 
 expected=$(dirname "$(readlink -f "$0")")/../data/editor/walk.wdu
 me=$XDG_DATA_HOME/Wendrel/Users/Clara
-shots=${SHOTS:-}
-shot() { [ -n "$shots" ] && command -v import >/dev/null && import -window root "$shots/$1.png"; true; }
 
 # The German layout, with its dead keys, before the program reads the keyboard.
 setxkbmap de || fail "setxkbmap de refused: the German layout (xkb-data) is missing"
@@ -180,12 +178,7 @@ k Return
 wait_gone "^Lektionen verwalten$" || fail "lesson manager still open after loading"
 shot walk-loaded
 : >"$me/Walk.wdu" # emptied: the second save must write it all again
-k alt+s
-ask=$(wait_window "^Speichern bestätigen$") || fail "no question about saving into the same file"
-xdotool windowactivate --sync "$ask" key alt+j
-ask=$(wait_window "^Überschreiben bestätigen$") || fail "no question about the progress values"
-xdotool windowactivate --sync "$ask" key alt+n
-wait_gone "^Überschreiben bestätigen$" || fail "question stayed"
+save_into_same_file "save after loading"
 wait_until '[ -s "$me/Walk.wdu" ]' || fail "unit not saved again"
 check_file "save after loading"
 [ ! -s "$errors" ] || fail "errors reported: $(cat "$errors")"

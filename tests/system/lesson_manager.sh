@@ -31,11 +31,6 @@ yes() {
     xdotool windowactivate --sync "$box" key alt+j
     wait_gone "^$1\$" || fail "question \"$1\" stayed"
 }
-open_manager() {
-    xdotool windowactivate --sync "$main" key "$1"
-    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened by $1"
-    sleep 0.5
-}
 
 # 1. A new account, then the end of use; units and a log are put into its folder as an
 # import or a copy from another computer would.

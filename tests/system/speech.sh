@@ -41,10 +41,7 @@ xdotool key Return; sleep 0.4
 say "house"
 xdotool key Return; sleep 0.4
 
-review=$(wait_window "^Abschlussbesprechung$") || fail "no review"
-xdotool windowactivate --sync "$review" key Return
-wait_gone "^Abschlussbesprechung$" || fail "review stayed"
-main_active "after the test"
+review_closed speech_review
 [ "$(heard)" = "en-GB:dog|en-GB:dog|de-DE:Hund|en-GB:house|en-GB:house" ] || fail "repeat phase: $(heard)"
 [ "$(cat "$me/Tiere.wdl")" = "$(printf 'v1.00\r\nforeign=en-GB\r\nnative=de-DE\r')" ] || fail "language file changed"
 # The lesson manager's details show the unit's languages.

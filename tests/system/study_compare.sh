@@ -64,13 +64,7 @@ say "house"
 press Return
 say "bold"
 press Return
-review=$(wait_window "^Abschlussbesprechung$") || fail "no review of the practice"
-sleep 0.5
-shot 06_practice_review
-xdotool windowactivate --sync "$review" key Return
-wait_gone "^Abschlussbesprechung$" || fail "practice review stayed"
-wait_gone "^Harlund's Wendrel\$" || fail "study window stayed after the practice"
-main_active "after the test"
+review_closed 06_practice_review
 
 # One result: 1 right of the 3 entries judged; the practice added none.
 results=$(tr -d '\r' <"$log" | grep -c '^#')
@@ -82,7 +76,7 @@ tr -d '\r' <"$log" | grep -qx "#33,$stamp [0-2][0-9]:[0-5][0-9]" || fail "progre
 side 88
 page_click 368 265                    # "Lösung erst auf Tastendruck oder Klick zeigen"
 shot 07_learning_page
-choose_unit alt+l v "learning page"
+choose_unit alt+l v
 start_run "learning"
 shot 08_learning_hidden
 press space

@@ -21,13 +21,7 @@ log=$me/options/DataTends.dat
 today=$(date +%d.%m.%Y)
 stamp=$(date +%d.%m.%y)
 
-shot() {
-    [ -n "${SHOTS:-}" ] && command -v import >/dev/null || return 0
-    mkdir -p "$SHOTS"
-    import -window root "$SHOTS/$1.png"
-}
-# The unit files: quoted lines in Windows-1252 with CR LF.
-lines() { for l in "$@"; do printf '"%b"\r\n' "$l"; done; }
+# The unit files, in Windows-1252.
 verben() {
     lines "v1.00" "i0;01.02.2024;6;$1" "i1;Verben und mehr" "i2;Seite 12#Bitte sorgf\344ltig lernen" \
         "1<;>M<;>go<;>gehen<;>gou<;>" "2<;>M<;>brave, bold<;>tapfer, mutig<;><;>" "3<;>M<;>house<;>Haus<;><;>" \
@@ -39,32 +33,10 @@ same() {
     cmp -s "$1" - || fail "$1 differs: $(od -c "$1" | head -n 20)"
 }
 
-# Places on the main window's pages: a page control at (x, y) of the page, which sits at
-# (80, 16) on the centred panel.
-page_click() { xdotool mousemove $((px + 80 + $1)) $((py + 16 + $2)) click 1; sleep 0.3; }
 # The study window: full screen, its black panel of 792 x 488 centred; the card at
-# (232, 28) on it.
+# (232, 28) on it. Answers are typed into whatever has the focus, so the study window
+# must have it after each of its own steps (a review closed, the next unit started).
 sx=$(( (1280 - 792) / 2 )) sy=$(( (1024 - 488) / 2 ))
-study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.4; }
-# Types and presses Enter, and presses keys, as a user would: into whatever has the focus,
-# so the study window must have it after each of its own steps (a review closed, the next
-# unit started).
-say() { xdotool type --delay 20 "$1"; xdotool key Return; sleep 0.4; }
-press() { xdotool key "$@"; sleep 0.4; }
-# After a dialog or the study window has closed, the main window takes the focus back by
-# itself (a user waits for that before typing).
-main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
-open_manager() {
-    xdotool windowactivate --sync "$main" key "$1"
-    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened by $1"
-    sleep 0.5
-}
-# Chooses the unit whose name starts with $1 in the lesson manager.
-choose() {
-    xdotool windowactivate --sync "$manager" key --delay 80 "$1" Return
-    wait_gone "^Lektionen verwalten$" || fail "manager still open after choosing $1"
-    main_active "after choosing $1"
-}
 
 # 1. A new account, then the end of use; the units and a progress history are put into
 # its folder as a copy from another computer would.
@@ -88,10 +60,8 @@ wait_gone "^Anmeldung$" || fail "login refused"
 # 2. The test page: both units added, fixed order, a time limit of 6 s.
 side 144
 shot 01_test_page
-open_manager alt+h
-choose v
-open_manager alt+h
-choose f
+choose_unit alt+h v
+choose_unit alt+h f
 page_click 28 343                     # "Fest vorgegebene"
 page_click 368 135                    # "Zeitliche Begrenzung aktiv"
 page_click 480 157                    # its slider, then Home (2 s) and four steps
@@ -181,12 +151,7 @@ say "red"
 press Return
 say "blue"
 press Return
-review=$(wait_window "^Abschlussbesprechung$") || fail "no review of Farben"
-shot 15_review_farben
-xdotool key Return
-wait_gone "^Abschlussbesprechung$" || fail "review of Farben stayed"
-wait_gone "^Harlund's Wendrel\$" || fail "study window stayed after the last review"
-main_active "after the test"
+review_closed 15_review_farben
 farben "$today" | same "$me/Farben.wdu"
 [ ! -f "$me/Farben.wd1" ] || fail "file of unknown entries kept after an all-right test"
 head -n 1 "$log" | cmp -s - <(printf 'v1.00\r\n') || fail "log version line"
@@ -212,8 +177,7 @@ wait_gone "^Optionssätze verwalten$" || fail "option-set window stayed"
 cp "$log" "$work/log.before"
 side 88
 shot 17_learning_page
-open_manager alt+l
-choose f
+choose_unit alt+l f
 page_click 368 69                     # "automatisch (Zeitlimit)"
 page_click 480 95                     # its slider, then Home (2 s)
 xdotool key Home
@@ -243,8 +207,7 @@ wait_gone "^Lektionen verwalten$" || fail "manager stayed"
 # 10. A test closed by the window manager after one answer: nothing recorded, no file of
 # unknown entries, and the main window usable.
 side 144
-open_manager alt+h
-choose v
+choose_unit alt+h v
 xdotool key alt+t
 study_window "test closed by the window manager"
 press Return

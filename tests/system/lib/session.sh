@@ -119,25 +119,41 @@ press() { xdotool key "$@"; sleep 0.4; }
 # itself (a user waits for that before typing).
 main_active() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ]' || fail "main window not active ($1)"; }
 # The study window of the program started, now in $study; $1 names the step.
-study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.5; }
-
-# The unit for the page shown: the page's key $1 (alt+h on the test page, alt+l on the
-# learning page) opens the lesson manager, where the key $2 goes to the first unit whose
-# name starts with it and Enter chooses it; the main window then has the focus again.
-# $3 names the step.
-choose_unit() {
-    xdotool windowactivate --sync "$main" key "$1"
-    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened ($3)"
+study_window() { study=$(wait_window "^Harlund's Wendrel\$" "$program") || fail "no study window ($1)"; sleep 0.4; }
+# The review at the end of a run closed with Enter: the run's window goes with it and the
+# main window has the focus again. $1 names the step and the screenshot of the review.
+review_closed() {
+    review=$(wait_window "^Abschlussbesprechung$") \
+        || fail "no review ($1): the run ended early? Windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
     sleep 0.5
+    shot "$1"
+    xdotool windowactivate --sync "$review" key Return
+    wait_gone "^Abschlussbesprechung$" || fail "review stayed ($1)"
+    wait_gone "^Harlund's Wendrel\$" || fail "study window stayed after the review ($1)"
+    main_active "after the run ($1)"
+}
+
+# The lesson manager opened by the page's key $1 (alt+h on the test page, alt+l on the
+# learning page); its window is then in $manager.
+open_manager() {
+    xdotool windowactivate --sync "$main" key "$1"
+    manager=$(wait_window "^Lektionen verwalten$") || fail "lesson manager not opened by $1"
+    sleep 0.5
+}
+# The unit for the page shown: the lesson manager opened by the key $1, the key $2 goes to
+# the first unit whose name starts with it and Enter chooses it; the main window then has
+# the focus again.
+choose_unit() {
+    open_manager "$1"
     xdotool windowactivate --sync "$manager" key --delay 80 "$2" Return
-    wait_gone "^Lektionen verwalten$" || fail "manager still open ($3)"
-    main_active "after choosing the unit ($3)"
+    wait_gone "^Lektionen verwalten$" || fail "manager still open after choosing $2"
+    main_active "after choosing $2"
 }
 # The test page with the unit whose name starts with $1 chosen and the order fixed; the
 # other choices as the user left them.
 test_page_with_unit() {
     side 144
-    choose_unit alt+h "$1" "test page"
+    choose_unit alt+h "$1"
     page_click 28 343 # "Fest vorgegebene"
 }
 # "S&tart" on the page shown; the run's window is then in $study. $1 names the step.
