@@ -500,12 +500,7 @@ void TestGuiEditor::saveAndLoadThroughTheLessonManager()
 
     // "&Laden..." opens the lesson manager; choosing the unit fills the grids again.
     f.newUnit();
-    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
-        QCOMPARE(AppState.loadPurpose, 2);
-        w->txtFileName->setText(QStringLiteral("Haus"));
-        w->cmdAction_Click(0);
-    });
-    f.main.CMDAction[2]->click();
+    f.loadThroughLessonManager(QStringLiteral("Haus"));
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
     QCOMPARE(f.cell(0, 1, 2), QStringLiteral("houses"));
     QCOMPARE(AppState.editor.unitPath, QStringLiteral("Anna/Haus.wdu"));
@@ -696,16 +691,8 @@ void TestGuiEditor::everyChangeMarksTheUnit()
 void TestGuiEditor::loadedUnitTakesSecondaryEntries()
 {
     EditorFixture f;
-    UnitVocs = Unit_NewVocs();
-    UnitVocs[0].Foreign = QStringLiteral("Haus");
-    UnitVocs[0].Native = QStringLiteral("house");
-    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu");
-    QVERIFY(Files_SaveUnit(path, false, 1));
-    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
-        w->txtFileName->setText(QStringLiteral("Haus"));
-        w->cmdAction_Click(0);
-    });
-    f.main.CMDAction[2]->click();
+    f.loadHausUnit();
+    const QString path = f.annasUnit(QStringLiteral("Haus"));
     QCOMPARE(f.cell(0, 1, 1), QStringLiteral("Haus"));
     f.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.main));
@@ -855,16 +842,8 @@ void TestGuiEditor::savingAUnitWhoseFileWasDeleted()
 void TestGuiEditor::unsavedChangesAreSavedDiscardedOrKept()
 {
     EditorFixture f;
-    UnitVocs = Unit_NewVocs();
-    UnitVocs[0].Foreign = QStringLiteral("Haus");
-    UnitVocs[0].Native = QStringLiteral("house");
-    const QString path = AppInfo.usersDir + QStringLiteral("/Anna/Haus.wdu");
-    QVERIFY(Files_SaveUnit(path, false, 1));
-    whenModal<frmFileHandler>(&f.main, [](frmFileHandler *w) {
-        w->txtFileName->setText(QStringLiteral("Haus"));
-        w->cmdAction_Click(0);
-    });
-    f.main.CMDAction[2]->click();
+    f.loadHausUnit();
+    const QString path = f.annasUnit(QStringLiteral("Haus"));
     f.grid(0)->setFocus();
     f.grid(0)->setCurrentCell({ 1, 4 });
     f.type(0, QStringLiteral("neu"));
