@@ -4,6 +4,7 @@
 // and the file operations through its toolbar and keys.
 
 #include "base/status.h"
+#include "filehandlertest.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "study/frmresult.h"
 #include "lessonmanager/lessonmanager.h"
@@ -82,34 +83,6 @@ QString enabledButtons(const frmFileHandler &w)
     }
     return on.join(QLatin1Char(' '));
 }
-
-QTreeWidgetItem *findItem(QTreeWidget *view, const QString &text)
-{
-    const QList<QTreeWidgetItem *> found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-void click(QTreeWidget *view, const QString &text)
-{
-    QTreeWidgetItem *item = findItem(view, text);
-    QVERIFY2(item, qPrintable(text));
-    view->scrollToItem(item);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-}
-
-// A window opened for a purpose, shown and active like the real one.
-struct Opened {
-    frmFileHandler w;
-    explicit Opened(int purpose)
-    {
-        AppState.loadPurpose = purpose;
-        w.Form_Load();
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
-    ~Opened() { AppState.loadPurpose = 0; }
-};
 
 // Chooses `unit` in the window the page opens, ticks "Nur ungekonnte..." when asked,
 // and presses "&Laden".

@@ -4,6 +4,7 @@
 // from the editor writing the chosen languages beside the saved unit.
 
 #include "base/speech.h"
+#include "filehandlertest.h"
 #include "lessonfiles/unitlanguages.h"
 #include "lessonmanager/frmfilehandler.h"
 #include "lessonmanager/lessonmanager.h"
@@ -20,26 +21,9 @@
 
 namespace {
 
-void click(QTreeWidget *view, const QString &text)
-{
-    const QList<QTreeWidgetItem *> found = view->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY2(!found.isEmpty(), qPrintable(text));
-    view->scrollToItem(found.first());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(found.first()).center());
-}
-
-struct Opened {
-    frmFileHandler w;
-    explicit Opened(int purpose)
-    {
-        DetailsAreShown = true;
-        AppState.loadPurpose = purpose;
-        w.Form_Load();
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
-    ~Opened() { AppState.loadPurpose = 0; }
+// The window with the language lists; annasUnits() has its details shown.
+struct LanguageLists : Opened {
+    using Opened::Opened;
     QStringList shown() const { return { w.cmbLanguage[0]->currentText(), w.cmbLanguage[1]->currentText() }; }
     // Chooses the list entry with this text, as a user would.
     void choose(int side, const QString &text)
@@ -55,6 +39,7 @@ struct Opened {
 void annasUnits()
 {
     logInUser(QStringLiteral("Anna"));
+    DetailsAreShown = true; // where the language lists are
     Speech_SetEngine(std::make_unique<StandInSpeechEngine>(QStringList { "fr-FR", "en-GB", "de-DE" }));
     putUserFile(QStringLiteral("Anna/Verben.wdu"), unitFile());
     putUserFile(QStringLiteral("Anna/Farben.wdu"), unitFile());
@@ -79,7 +64,7 @@ void TestGuiUnitLanguages::listsShowAndChangeTheSelectedUnit()
 {
     TestEnv env;
     annasUnits();
-    Opened o(2);
+    LanguageLists o(2);
     frmFileHandler &w = o.w;
     QVERIFY(w.cmbLanguage[0]->isVisible());
     QCOMPARE(w.Frame1->languageLabels[0]->text(), QStringLiteral("Sprache Fremdsprache:"));
@@ -122,7 +107,7 @@ void TestGuiUnitLanguages::failedWriteIsToldAndShowsTheUnitsLanguages()
     annasUnits();
     QVERIFY(QFile::remove(userPath(QStringLiteral("Anna/Farben.wdl"))));
     QDir().mkpath(userPath(QStringLiteral("Anna/Farben.wdl/blocked")));
-    Opened o(3);
+    LanguageLists o(3);
     click(o.w.lvFileList, QStringLiteral("Farben"));
     env.prompter.expectMessage(QStringLiteral("Die Sprachen der Lektion konnten nicht gespeichert werden:"));
     o.choose(0, QStringLiteral("Englisch (en-GB)"));
@@ -144,7 +129,7 @@ void TestGuiUnitLanguages::savingWritesTheLanguagesBesideTheUnit()
     AppState.editor.unitPath = QStringLiteral("Anna/Verben.wdu");
     AppState.editor.props
         = UnitProps { QStringLiteral("alt"), QString(), QStringLiteral("01.01.2024"), QStringLiteral("00.00.0000") };
-    Opened o(1);
+    LanguageLists o(1);
     QCOMPARE(o.shown(), QStringList({ "Englisch (en-GB)", "Deutsch (de-DE)" }));
     QVERIFY(o.w.cmbLanguage[0]->isEnabled());
     o.choose(0, QStringLiteral("Französisch (fr-FR)"));
