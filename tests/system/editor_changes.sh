@@ -19,10 +19,7 @@ close_refused() {
     wait_gone "^Schließen bestätigen" || fail "close question stayed"
 }
 
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-new_account Dora pw1
-decline_collection Dora
+start_with_new_account Dora pw1
 sleep 0.5
 
 # 1. The editor (Space on its side button), a new unit of one entry saved as "Eins".

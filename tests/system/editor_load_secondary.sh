@@ -8,10 +8,7 @@ me=$XDG_DATA_HOME/Wendrel/Users/Dora
 # The saved unit must hold this record.
 holds() { iconv -f cp1252 -t utf-8 "$me/Eins.wdu" | grep -qF "$1"; }
 
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-new_account Dora pw1
-decline_collection Dora
+start_with_new_account Dora pw1
 sleep 0.5
 
 # 1. The editor (Space on its side button), a new unit of one entry saved as "Eins".

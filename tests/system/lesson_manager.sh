@@ -34,11 +34,7 @@ yes() {
 
 # 1. A new account, then the end of use; units and a log are put into its folder as an
 # import or a copy from another computer would.
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-new_account "Clara" "pw1"
-decline_collection "Clara"
+start_with_new_account "Clara" "pw1"
 side 520
 login=$(wait_window "^Anmeldung$") || fail "no login window after the end of use"
 

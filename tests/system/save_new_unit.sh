@@ -11,11 +11,7 @@ k() { xdotool key --delay 70 "$@"; sleep 0.15; }
 t() { xdotool type --delay 40 "$1"; sleep 0.1; }
 
 # 1. A new account; its folder gets one lesson, as an import would leave it.
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-new_account "Clara" "pw1"
-decline_collection "Clara"
+start_with_new_account "Clara" "pw1"
 printf '"v1.00"\r\n"i0;01.02.2024;1;00.00.0000"\r\n"i1;Verben"\r\n"i2;"\r\n"1<;>M<;>go<;>gehen<;><;>"\r\n' >"$me/Verben.wdu"
 cp "$me/Verben.wdu" "$work/before.wdu"
 sleep 0.5

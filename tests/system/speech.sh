@@ -11,11 +11,7 @@ export WENDREL_SPEECH=stand-in WENDREL_SPEECH_LOG=$work/said.txt
 me=$XDG_DATA_HOME/Wendrel/Users/Clara
 heard() { cat "$work/said.txt" 2>/dev/null | tr -d '\r' | tr '\t' ':' | paste -sd '|'; }
 
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-new_account "Clara" "pw1"
-decline_collection "Clara"
+start_with_new_account "Clara" "pw1"
 lines "v1.00" "i0;01.02.2024;2;00.00.0000" "i1;Tiere" "i2;" \
     "1<;>M<;>dog<;>Hund<;><;>" "2<;>M<;>house<;>Haus<;><;>" >"$me/Tiere.wdu"
 printf 'v1.00\r\nforeign=en-GB\r\nnative=de-DE\r\n' >"$me/Tiere.wdl"

@@ -20,11 +20,7 @@ stamp=$(date +%d.%m.%y)
 question_open() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" != "$study" ]' || fail "no question ($1)"; }
 question_gone() { wait_until '[ "$(xdotool getactivewindow 2>/dev/null)" = "$study" ]' || fail "question stayed ($1)"; }
 
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-new_account "Clara" "pw1"
-decline_collection "Clara"
+start_with_new_account "Clara" "pw1"
 lines "v1.00" "i0;01.02.2024;4;00.00.0000" "i1;Vergleich" "i2;" \
     "1<;>M<;>house<;>Haus<;><;>" "2<;>M<;>brave, bold<;>tapfer<;><;>" "3<;>M<;>dog<;>Hund<;><;>" \
     "4<;>M<;>tree<;>Baum<;><;>" >"$me/Vergleich.wdu"

@@ -8,11 +8,7 @@ me=$XDG_DATA_HOME/Wendrel/Users/Clara
 log=$me/options/DataTends.dat
 stamp=$(date +%d.%m.%y)
 
-"$exe" >"$work/program.log" 2>&1 &
-program=$!
-main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
-new_account "Clara" "pw1"
-decline_collection "Clara"
+start_with_new_account "Clara" "pw1"
 lines "v1.00" "i0;01.02.2024;3;00.00.0000" "i1;Halb leer" "i2;" \
     "1<;>M<;>go<;>gehen<;><;>" "2<;>M<;><;>nur Deutsch<;><;>" "3<;>M<;>house<;>Haus<;><;>" >"$me/Halb.wdu"
 

@@ -96,6 +96,16 @@ decline_collection() {
     xdotool windowactivate --sync "$note" key Return
     main=$(wait_window "^$1 - Harlund's Wendrel 0\\.20$") || fail "no main window for $1"
 }
+# The program started (its output in $work/program.log, its process in $program), a new
+# account $1 with the password $2 made at the login window and the welcome question
+# declined; $main is then the account's main window.
+start_with_new_account() {
+    "$exe" >"$work/program.log" 2>&1 &
+    program=$!
+    main=$(wait_window "^Harlund's Wendrel 0\.20$" "$program") || fail "no main window"
+    new_account "$1" "$2"
+    decline_collection "$1"
+}
 
 # Keys and text as a user types them, with the pauses the program needs between them.
 k() { xdotool key --delay 70 "$@"; sleep 0.2; }
