@@ -268,44 +268,75 @@ UnitReadResult emptyResult(UnitReadStatus status)
     return r;
 }
 
-// The four texts of a record line. They share one block of memory, each text followed by
-// a terminating zero as in a string of its own: one allocation per line rather than one
-// per text, which made up most of the time of reading a large unit. A text changed later
-// gets a block of its own (the block is shared); the block goes with the last text in it.
-template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 6> &con)
+// The texts of a unit, copied one after the other into shared blocks of memory, each
+// followed by a terminating zero as in a string of its own. One allocation serves the
+// texts of some thousand lines: an allocation and a release per text or per line made up
+// most of the time of reading a large unit. A text changed later gets a block of its own
+// (the block is shared); a block goes with the last text in it, so a text kept alone
+// holds its block of at most kBlockChars characters.
+class TextBlocks {
+public:
+    // `expected`: about how many characters the texts will take (the file's length),
+    // so that a small unit gets a small block.
+    explicit TextBlocks(qint64 expected)
+        : m_expected(std::max<qint64>(expected, 0))
+    {
+    }
+
+    QString take(QStringView text)
+    {
+        const qsizetype n = text.size();
+        if (n == 0)
+            return QString();
+        // A text too long to share a block well gets one of its own.
+        if (n >= kBlockChars / 4)
+            return text.toString();
+        if (m_end - m_at < n + 1)
+            startBlock(n + 1);
+        std::copy(text.utf16(), text.utf16() + n, m_at);
+        m_at[n] = u'\0';
+        // The block is this reader's alone until the unit is handed over, so its count of
+        // texts is raised without the cost of an atomic step. The first text takes the
+        // reference the block was made with.
+        if (m_texts++ > 0)
+            m_header->ref_.storeRelaxed(m_header->ref_.loadRelaxed() + 1);
+        QString s(QString::DataPointer(m_header, m_at, n));
+        m_at += n + 1;
+        return s;
+    }
+
+private:
+    static constexpr qsizetype kBlockChars = 32 * 1024;
+
+    void startBlock(qsizetype atLeast)
+    {
+        // What the texts still need is not known once the expected length is used up.
+        const qint64 wanted = m_expected > 0 ? std::clamp<qint64>(m_expected, 64, kBlockChars) : kBlockChars / 8;
+        const qsizetype size = std::max<qsizetype>(atLeast, qsizetype(wanted));
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(size);
+        if (!header)
+            throw std::bad_alloc();
+        m_expected -= size;
+        m_header = header;
+        m_at = data;
+        m_end = data + size;
+        m_texts = 0;
+    }
+
+    qint64 m_expected;
+    QTypedArrayData<char16_t> *m_header = nullptr;
+    char16_t *m_at = nullptr;
+    char16_t *m_end = nullptr;
+    int m_texts = 0;
+};
+
+// The four texts of a record line.
+template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 6> &con, TextBlocks &blocks)
 {
-    QString *texts[4] = { &e.Foreign, &e.Native, &e.Pronun, &e.Remark };
-    qsizetype total = 0;
-    int filled = 0;
-    for (size_t f = 2; f < 6; ++f) {
-        if (!con[f].isEmpty()) {
-            total += con[f].size() + 1;
-            ++filled;
-        }
-    }
-    if (filled <= 1) {
-        for (size_t f = 2; f < 6; ++f)
-            *texts[f - 2] = con[f].toString();
-        return;
-    }
-    auto [header, data] = QTypedArrayData<char16_t>::allocate(total);
-    if (!header)
-        throw std::bad_alloc();
-    char16_t *at = data;
-    int handed = 0;
-    for (size_t f = 2; f < 6; ++f) {
-        if (con[f].isEmpty()) {
-            *texts[f - 2] = con[f].toString();
-            continue;
-        }
-        const qsizetype n = con[f].size();
-        std::copy(con[f].utf16(), con[f].utf16() + n, at);
-        at[n] = u'\0';
-        if (handed++ > 0)
-            header->ref();
-        *texts[f - 2] = QString(QString::DataPointer(header, at, n));
-        at += n + 1;
-    }
+    e.Foreign = blocks.take(con[2]);
+    e.Native = blocks.take(con[3]);
+    e.Pronun = blocks.take(con[4]);
+    e.Remark = blocks.take(con[5]);
 }
 
 // Builds a unit from its lines, one at a time.
@@ -318,6 +349,7 @@ public:
     UnitBuilder(const QString &supportedVersion, qint64 length)
         : m_supported(Version_LeadingNumber(supportedVersion))
         , m_r(emptyResult(UnitReadStatus::Ok))
+        , m_texts(length)
     {
         m_r.vocs.reserve(size_t(std::clamp<qint64>(length / 5, 2, kUnitMaxEntries)));
     }
@@ -362,14 +394,14 @@ public:
             ++m_main;
             if (size_t(m_main) >= m_r.vocs.size())
                 m_r.vocs.emplace_back().SubItems.resize(2);
-            setTexts(m_r.vocs[size_t(m_main)], con);
+            setTexts(m_r.vocs[size_t(m_main)], con, m_texts);
             m_sub = -1;
         } else {
             ++m_sub;
             std::vector<SubItem> &subs = m_r.vocs[size_t(m_main)].SubItems;
             if (size_t(m_sub) >= subs.size())
                 subs.resize(size_t(m_sub) + 1);
-            setTexts(subs[size_t(m_sub)], con);
+            setTexts(subs[size_t(m_sub)], con, m_texts);
         }
         return true;
     }
@@ -381,6 +413,7 @@ private:
     UnitReadResult m_r;
     int m_main = -1; // the main entry being filled
     int m_sub = -1; // its secondary entry being filled
+    TextBlocks m_texts;
 };
 
 } // namespace
@@ -395,7 +428,10 @@ void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &
 
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
 {
-    UnitBuilder unit(supportedVersion, 5 * lines.size());
+    qint64 length = 0;
+    for (const QString &line : lines)
+        length += line.size() + 1;
+    UnitBuilder unit(supportedVersion, length);
     for (const QString &line : lines) {
         if (!unit.add(line))
             break;
