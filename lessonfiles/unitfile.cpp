@@ -197,34 +197,6 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 
 namespace {
 
-// The position of the next "<;>" at or after `from`, or -1. Eight characters at a time
-// are looked at for a "<" (a call of a general search per field cost more than the
-// looking: fields are short).
-qsizetype separatorAt(QStringView text, qsizetype from)
-{
-    const char16_t *d = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = from;
-#ifdef __SSE2__
-    const __m128i open = _mm_set1_epi16(u'<');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        // Two bits per character found, the lowest pair first.
-        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, open))); found != 0;
-             found &= found - 1, found &= found - 1) {
-            const qsizetype at = i + __builtin_ctz(found) / 2;
-            if (at + 2 < n && d[at + 1] == u';' && d[at + 2] == u'>')
-                return at;
-        }
-    }
-#endif
-    for (; i + 2 < n; ++i) {
-        if (d[i] == u'<' && d[i + 1] == u';' && d[i + 2] == u'>')
-            return i;
-    }
-    return -1;
-}
-
 // The two-character prefixes of the header lines, compared without a call per line.
 bool startsWith(QStringView line, const char16_t (&prefix)[3])
 {
@@ -239,25 +211,48 @@ bool isKind(QStringView field, char16_t kind)
 
 // The fields of a record line as views into it; the sixth field keeps whatever follows
 // its separator, further separators included. Returns the number of fields, 0 for a line
-// without separator.
+// without separator. The line is looked through once, eight characters at a time, for a
+// "<" (fields are short: a search per field cost more than the looking).
 int splitFields(QStringView text, std::array<QStringView, 6> &fields)
 {
     if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
         text = text.sliced(1, text.size() - 2);
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    constexpr size_t kLast = 5; // the field that takes the rest of the line
+    size_t f = 0;
     qsizetype from = 0;
-    for (size_t f = 0; f + 1 < fields.size(); ++f) {
-        const qsizetype sep = separatorAt(text, from);
-        if (sep < 0) {
-            if (f == 0)
-                return 0;
-            fields[f] = text.sliced(from);
-            return int(f) + 1;
+    // A "<" at `at` followed by ";>" ends field f; a "<" inside a separator cannot be,
+    // as its two characters after the "<" are ";" and ">".
+    const auto separator = [&](qsizetype at) {
+        if (at + 2 >= n || d[at + 1] != u';' || d[at + 2] != u'>')
+            return false;
+        fields[f++] = text.sliced(from, at - from);
+        from = at + 3;
+        return true;
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i open = _mm_set1_epi16(u'<');
+    for (; i + 8 <= n && f < kLast; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        // Two bits per character found, the lowest pair first.
+        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, open))); found != 0 && f < kLast;
+             found &= found - 1, found &= found - 1) {
+            const qsizetype at = i + __builtin_ctz(found) / 2;
+            if (at >= from)
+                separator(at);
         }
-        fields[f] = text.sliced(from, sep - from);
-        from = sep + 3;
     }
-    fields.back() = text.sliced(from);
-    return int(fields.size());
+#endif
+    for (; i + 2 < n && f < kLast; ++i) {
+        if (d[i] == u'<' && i >= from)
+            separator(i);
+    }
+    if (f == 0)
+        return 0;
+    fields[f] = text.sliced(from);
+    return int(f) + 1;
 }
 
 UnitReadResult emptyResult(UnitReadStatus status)
