@@ -220,7 +220,7 @@ void TestUnitFile::readExample()
     QCOMPARE(r.props.Intro, QString());
     QCOMPARE(r.vocs.size(), size_t(2));
     QCOMPARE(r.vocs[0].Remark, QStringLiteral("a poem consisting of 14 verses"));
-    QCOMPARE(r.vocs[0].SubItems.size(), size_t(2));
+    QVERIFY(r.vocs[0].SubItems.empty()); // no secondary lines, no empty secondary entries
     QCOMPARE(r.vocs[1].Foreign, QStringLiteral("pun"));
     QCOMPARE(r.vocs[1].Pronun, QString());
     QCOMPARE(r.vocs[1].Remark, QString());
@@ -235,8 +235,8 @@ void TestUnitFile::readGrowsSlots()
     QCOMPARE(r.vocs.size(), size_t(2));
     QVERIFY(r.vocs[1].Foreign.isEmpty() && r.vocs[1].SubItems.size() == 2);
 
-    // One main entry fills slot 0 and leaves slot 1 empty; three grow the list, the new
-    // slot with two secondary slots; three secondary entries grow their list.
+    // One main entry fills slot 0 and leaves slot 1 empty; three grow the list. A main
+    // entry holds just the secondary entries its lines give it.
     r = Unit_ParseLines({ "\"1<;>M<;>a<;>A<;><;>\"" }, QStringLiteral("1.00"));
     QCOMPARE(r.vocs[0].Foreign, QStringLiteral("a"));
     QVERIFY(r.vocs[1].Foreign.isEmpty());
@@ -244,7 +244,7 @@ void TestUnitFile::readGrowsSlots()
                           "\"3.0<;>S<;>x<;>X<;><;>\"", "\"3.1<;>S<;>y<;>Y<;><;>\"", "\"3.2<;>S<;>z<;>Z<;><;>\"" },
                         QStringLiteral("1.00"));
     QCOMPARE(r.vocs.size(), size_t(3));
-    QCOMPARE(r.vocs[1].SubItems.size(), size_t(2));
+    QVERIFY(r.vocs[0].SubItems.empty() && r.vocs[1].SubItems.empty());
     QCOMPARE(r.vocs[2].SubItems.size(), size_t(3));
     QCOMPARE(r.vocs[2].SubItems[2].Native, QStringLiteral("Z"));
     QCOMPARE(r.entries, 6);
@@ -377,10 +377,8 @@ void TestUnitFile::damagedInput()
     const UnitReadResult r = Unit_ParseLines(Text_SplitLines(Text_FromCp1252(bytes)), QStringLiteral("1.00"));
     QCOMPARE(r.status, UnitReadStatus::Ok);
     int withText = 0;
-    for (const MainVoc &m : r.vocs) {
+    for (const MainVoc &m : r.vocs)
         withText += m.Foreign.isEmpty() ? 0 : 1;
-        QVERIFY(m.SubItems.size() >= 2);
-    }
     QCOMPARE(withText, mains);
     QVERIFY(r.vocs.size() >= 2);
     QCOMPARE(r.vocs[0].Foreign, firstForeign);
