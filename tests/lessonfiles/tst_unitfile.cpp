@@ -69,6 +69,7 @@ private slots:
 
     void readExample();
     void readGrowsSlots();
+    void readTextsChangeIndependently_data();
     void readTextsChangeIndependently();
     void roundTrip_data();
     void roundTrip();
@@ -250,14 +251,41 @@ void TestUnitFile::readGrowsSlots()
     QCOMPARE(r.entries, 6);
 }
 
+void TestUnitFile::readTextsChangeIndependently_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addRow("lines of text") << false;
+    QTest::addRow("the bytes of a file") << true;
+}
+
 void TestUnitFile::readTextsChangeIndependently()
 {
-    // The texts of a line are read into one block of memory: each is still a string of
-    // its own, ended by a zero, and changing, growing or keeping one alone touches none of
-    // the others.
-    UnitReadResult r = Unit_ParseLines({ "\"1<;>M<;>eins<;>zwei<;>drei<;>vier\"" }, QStringLiteral("1.00"));
+    // The texts of many lines are read into shared blocks of memory: each is still a
+    // string of its own, ended by a zero, and changing, growing or keeping one alone
+    // touches none of the others, of its line or of the next.
+    QFETCH(bool, fromFile);
+    const QByteArray bytes = "\"1<;>M<;>eins<;>zwei<;>drei<;>vier\"\r\n"
+                             "\"1.0<;>S<;>f\xFCnf<;><;><;>sechs\"\r\n"
+                             "\"2<;>M<;>sieben<;>acht\"\r\n";
+    TestEnv env;
+    UnitReadResult r;
+    if (fromFile) {
+        const QString path = env.root() + QStringLiteral("/texts.wdu");
+        QVERIFY(writeBytes(path, bytes));
+        r = Unit_ReadFile(path, QStringLiteral("1.00"));
+    } else {
+        r = Unit_ParseLines(Text_SplitLines(Text_FromCp1252(bytes)), QStringLiteral("1.00"));
+    }
+    QCOMPARE(r.status, UnitReadStatus::Ok);
     MainVoc &m = r.vocs[0];
-    for (const QString *t : { &m.Foreign, &m.Native, &m.Pronun, &m.Remark })
+    const SubItem &s = m.SubItems.at(0);
+    QCOMPARE(s.Foreign, QStringLiteral("fünf"));
+    QVERIFY(s.Native.isEmpty() && s.Pronun.isEmpty());
+    QCOMPARE(s.Remark, QStringLiteral("sechs"));
+    QCOMPARE(r.vocs[1].Native, QStringLiteral("acht"));
+    QVERIFY(r.vocs[1].Pronun.isEmpty() && r.vocs[1].Remark.isEmpty());
+    for (const QString *t : std::initializer_list<const QString *> {
+             &m.Foreign, &m.Native, &m.Pronun, &m.Remark, &s.Foreign, &s.Remark, &r.vocs[1].Native })
         QCOMPARE(t->utf16()[t->size()], ushort(0));
     QString foreign = m.Foreign;
     m.Foreign += QStringLiteral("undzwanzig");
@@ -267,15 +295,23 @@ void TestUnitFile::readTextsChangeIndependently()
     QCOMPARE(foreign, QStringLiteral("eins"));
     QCOMPARE(m.Pronun, QStringLiteral("drei"));
     QCOMPARE(m.Remark, QStringLiteral("vier"));
+    QCOMPARE(s.Foreign, QStringLiteral("fünf"));
+    QCOMPARE(r.vocs[1].Foreign, QStringLiteral("sieben"));
     QString remark = m.Remark;
+    QString seven = r.vocs[1].Foreign;
     r = UnitReadResult();
-    // `foreign` and `remark` are what is left of the line; grown, neither changes the other,
-    // also when one of them is left alone.
+    // `foreign`, `remark` and `seven` are what is left of the unit; grown, none changes the
+    // others, also when one of them is left alone.
     remark.append(QStringLiteral("zig"));
     QCOMPARE(foreign, QStringLiteral("eins"));
     foreign.append(QStringLiteral(" und mehr"));
     QCOMPARE(foreign, QStringLiteral("eins und mehr"));
     QCOMPARE(remark, QStringLiteral("vierzig"));
+    QCOMPARE(seven, QStringLiteral("sieben"));
+    foreign.clear();
+    remark.clear();
+    seven.append(QStringLiteral(" Zwerge"));
+    QCOMPARE(seven, QStringLiteral("sieben Zwerge"));
 }
 
 void TestUnitFile::roundTrip_data()
