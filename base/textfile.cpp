@@ -59,8 +59,8 @@ void decodeCp1252(const uchar *src, qsizetype n, char16_t *dst)
         dst[i] = kDecode.chars[src[i]];
 }
 
-// The position of the next CR or LF at or after `from`, or len. Eight characters at a
-// time are checked at once.
+// The position of the next CR or LF at or after `from`, or len. Eight characters (or
+// sixteen bytes) at a time are checked at once.
 qsizetype lineEndAt(const char16_t *d, qsizetype from, qsizetype len)
 {
     qsizetype i = from;
@@ -81,8 +81,28 @@ qsizetype lineEndAt(const char16_t *d, qsizetype from, qsizetype len)
     return len;
 }
 
+qsizetype lineEndAt(const char *d, qsizetype from, qsizetype len)
+{
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= len; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (ends != 0)
+            return i + __builtin_ctz(unsigned(ends));
+    }
+#endif
+    for (; i < len; ++i) {
+        if (d[i] == '\r' || d[i] == '\n')
+            return i;
+    }
+    return len;
+}
+
 // The start of the line after a line end at `end` (CR LF counts as one).
-qsizetype nextLineStart(const char16_t *d, qsizetype end, qsizetype len)
+template <typename Char> qsizetype nextLineStart(const Char *d, qsizetype end, qsizetype len)
 {
     return end + 1 < len && d[end] == u'\r' && d[end + 1] == u'\n' ? end + 2 : end + 1;
 }
@@ -142,12 +162,17 @@ QByteArray Text_ToCp1252(const QString &text)
     return out;
 }
 
-QString Text_FromCp1252(const QByteArray &bytes)
+QString Text_FromCp1252(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);
-    decodeCp1252(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
+    decodeCp1252(reinterpret_cast<const uchar *>(bytes.data()), bytes.size(),
                  reinterpret_cast<char16_t *>(out.data()));
     return out;
+}
+
+void Text_DecodeCp1252(const char *bytes, qsizetype n, char16_t *out)
+{
+    decodeCp1252(reinterpret_cast<const uchar *>(bytes), n, out);
 }
 
 bool Text_IsCp1252(char32_t c)
@@ -234,26 +259,26 @@ TextFileResult TextFileReader::open(const QString &path, qint64 maxBytes)
     return m_result;
 }
 
-// Decodes the next block of the file behind the characters held, first dropping those
-// handed out. False at the end of the file or when reading failed.
+// Reads the next block of the file behind the bytes held, first dropping those handed
+// out. False at the end of the file or when reading failed.
 bool TextFileReader::readBlock()
 {
     constexpr qint64 kBlock = 64 * 1024;
     if (m_atEnd || !m_result.ok)
         return false;
-    char16_t *d = reinterpret_cast<char16_t *>(m_text.data());
+    if (m_bytes.isEmpty())
+        m_bytes.resize(kBlock);
+    char *d = m_bytes.data();
     if (m_pos > 0) {
         std::copy(d + m_pos, d + m_end, d);
         m_end -= m_pos;
         m_scanned -= m_pos;
         m_pos = 0;
     }
-    if (m_text.size() == m_end) // full: a line longer than the buffer
-        m_text.resize(std::max(2 * m_text.size(), m_end + kBlock));
-    if (m_block.isEmpty())
-        m_block.resize(kBlock);
+    if (m_bytes.size() == m_end) // full: a line longer than the buffer
+        m_bytes.resize(std::max(2 * m_bytes.size(), m_end + kBlock));
     errno = 0;
-    const qint64 got = m_file.read(m_block.data(), std::min(kBlock, m_text.size() - m_end));
+    const qint64 got = m_file.read(m_bytes.data() + m_end, std::min(kBlock, m_bytes.size() - m_end));
     if (got <= 0) {
         m_atEnd = got == 0;
         if (got < 0)
@@ -267,28 +292,26 @@ bool TextFileReader::readBlock()
         m_result = tooLarge(m_max);
         return false;
     }
-    decodeCp1252(reinterpret_cast<const uchar *>(m_block.constData()), got,
-                 reinterpret_cast<char16_t *>(m_text.data()) + m_end);
     m_end += got;
     return true;
 }
 
-bool TextFileReader::next(QStringView *line)
+bool TextFileReader::next(QByteArrayView *line)
 {
     for (;;) {
-        const char16_t *d = reinterpret_cast<const char16_t *>(m_text.constData());
+        const char *d = m_bytes.constData();
         const qsizetype end = lineEndAt(d, m_scanned, m_end);
-        // A CR that is the last character held may be the first half of a CR LF.
-        const bool crPending = end + 1 == m_end && d[end] == u'\r' && !m_atEnd;
+        // A CR that is the last byte held may be the first half of a CR LF.
+        const bool crPending = end + 1 == m_end && d[end] == '\r' && !m_atEnd;
         if (end < m_end && !crPending) {
-            *line = QStringView(d + m_pos, end - m_pos);
+            *line = QByteArrayView(d + m_pos, end - m_pos);
             m_pos = m_scanned = nextLineStart(d, end, m_end);
             return true;
         }
         if (m_atEnd) {
             if (m_pos == m_end)
                 return false;
-            *line = QStringView(d + m_pos, m_end - m_pos); // the last line has no line end
+            *line = QByteArrayView(d + m_pos, m_end - m_pos); // the last line has no line end
             m_pos = m_scanned = m_end;
             return true;
         }
@@ -300,16 +323,27 @@ bool TextFileReader::next(QStringView *line)
 
 TextFileResult TextFileReader::readRest(QString *text)
 {
-    // Room for the whole file at once, so that the text is not moved while it grows.
-    if (m_result.ok && m_text.size() < m_end - m_pos + m_size - m_read + 1)
-        m_text.resize(m_end - m_pos + m_size - m_read + 1);
-    while (readBlock()) { }
+    // Room for the whole text at once, decoded block by block as the bytes come.
+    QString out;
+    if (m_result.ok)
+        out.resize(m_end - m_pos + std::max<qint64>(m_size - m_read, 0));
+    qsizetype at = 0;
+    const auto take = [&] {
+        const qsizetype n = m_end - m_pos;
+        if (out.size() < at + n)
+            out.resize(std::max(2 * out.size(), at + n));
+        decodeCp1252(reinterpret_cast<const uchar *>(m_bytes.constData()) + m_pos, n,
+                     reinterpret_cast<char16_t *>(out.data()) + at);
+        at += n;
+        m_pos = m_scanned = m_end;
+    };
+    take();
+    while (readBlock())
+        take();
     if (!m_result.ok)
         return m_result;
-    m_text.truncate(m_end);
-    m_text.remove(0, m_pos);
-    *text = std::move(m_text);
-    m_text.clear();
+    out.truncate(at);
+    *text = std::move(out);
     m_pos = m_end = m_scanned = 0;
     return m_result;
 }

@@ -5,6 +5,7 @@
 // file next to the old one and then replaces it, so a crash never leaves half a file.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,9 @@
 
 // Windows-1252 encoding; characters the code page cannot hold become "?".
 QByteArray Text_ToCp1252(const QString &text);
-QString Text_FromCp1252(const QByteArray &bytes);
+QString Text_FromCp1252(QByteArrayView bytes);
+// Decodes n bytes into the n characters at out.
+void Text_DecodeCp1252(const char *bytes, qsizetype n, char16_t *out);
 // True when Windows-1252 holds the character (a code point).
 bool Text_IsCp1252(char32_t c);
 
@@ -63,19 +66,22 @@ struct TextFileResult {
 // The failure of a reader that ran out of memory (readers catch std::bad_alloc).
 TextFileResult TextFile_OutOfMemory();
 
-// Reads a file line by line: it decodes the file block by block into a small buffer, so
-// that neither its bytes nor its whole text are ever held, and hands out each line as a
-// view into the buffer. The large unit files are read this way.
+// Reads a file line by line: it reads the file block by block into a small buffer, so
+// that its whole bytes are never held, and hands out each line's bytes as a view into the
+// buffer, for the reader to decode what it keeps (Text_FromCp1252, Text_DecodeCp1252).
+// Line ends are found in the bytes: in Windows-1252 CR and LF are single bytes that no
+// other character contains. The large unit files are read this way.
 class TextFileReader {
 public:
     // Opens the file; a file of more than maxBytes is refused unread.
     TextFileResult open(const QString &path, qint64 maxBytes);
     // The size of the file when it was opened.
     qint64 size() const { return m_size; }
-    // The next line (line ends as in Text_SplitLines), valid until the next call; false
-    // after the last line, or when reading failed (see result()). Throws std::bad_alloc.
-    bool next(QStringView *line);
-    // The rest of the file's text. Throws std::bad_alloc.
+    // The bytes of the next line (line ends as in Text_SplitLines), valid until the next
+    // call; false after the last line, or when reading failed (see result()). Throws
+    // std::bad_alloc.
+    bool next(QByteArrayView *line);
+    // The rest of the file's text, decoded. Throws std::bad_alloc.
     TextFileResult readRest(QString *text);
     const TextFileResult &result() const { return m_result; }
 
@@ -83,16 +89,15 @@ private:
     bool readBlock();
 
     QFile m_file;
-    QString m_text; // decoded characters; those from m_pos to m_end are not handed out yet
+    QByteArray m_bytes; // bytes read; those from m_pos to m_end are not handed out yet
     qsizetype m_pos = 0;
     qsizetype m_end = 0;
-    qsizetype m_scanned = 0; // from m_pos to here the text holds no line end
+    qsizetype m_scanned = 0; // from m_pos to here the bytes hold no line end
     qint64 m_size = 0;
     qint64 m_max = 0;
     qint64 m_read = 0;
     bool m_atEnd = false;
     TextFileResult m_result { true, QString() };
-    QByteArray m_block;
 };
 
 // Reads the whole file and decodes it from Windows-1252; a file of more than maxBytes

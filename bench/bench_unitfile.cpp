@@ -162,9 +162,15 @@ int main(int argc, char *argv[])
     const Timing read = medianTiming(runs, [&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
     // Warm reads and the floor alternate, many times over: on a loaded machine a read is
     // often interrupted, and the CPU time shows what it costs itself.
-    std::vector<double> readWall, readCpu, floorWall, floorCpu;
+    // Each read is timed up to the unit in hand and, apart, the release of the unit.
+    std::vector<double> readWall, readCpu, floorWall, floorCpu, handWall, releaseWall;
     for (int i = 0; i < 101; ++i) {
-        const Timing r = timed([&] { (void)Unit_ReadFile(path, QStringLiteral("1.00")); });
+        UnitReadResult unit;
+        const Timing hand = timed([&] { unit = Unit_ReadFile(path, QStringLiteral("1.00")); });
+        const Timing release = timed([&] { unit = UnitReadResult(); });
+        const Timing r { hand.wall + release.wall, hand.cpu + release.cpu };
+        handWall.push_back(hand.wall);
+        releaseWall.push_back(release.wall);
         const Timing f = timed([&] {
             QFile file(path);
             file.open(QIODevice::ReadOnly);
@@ -220,6 +226,11 @@ int main(int argc, char *argv[])
     std::printf("  %-28s CPU median %.2f ms, fastest %.2f ms (the floor: CPU median %.2f ms, fastest %.2f ms); "
                 "101 runs\n",
                 "", readCpuSpread.median, readCpuSpread.min, floorCpuSpread.median, floorCpuSpread.min);
+    const Spread handSpread = spreadOf(handWall);
+    const Spread releaseSpread = spreadOf(releaseWall);
+    std::printf("  %-28s to the unit in hand: median %.2f ms, fastest %.2f ms; its release: median %.2f ms, "
+                "fastest %.2f ms\n",
+                "", handSpread.median, handSpread.min, releaseSpread.median, releaseSpread.min);
     printTiming("Files_LoadUnitToArray", load);
     std::snprintf(note, sizeof note, ", %.2f to %.2f ms over %d processes", walls.front(), walls.back(), runs);
     printTiming("first read of a new process", first.time, note);

@@ -40,9 +40,14 @@ bool sameUnit(const UnitReadResult &a, const UnitReadResult &b)
 void checkShape(const UnitReadResult &r)
 {
     FUZZ_CHECK(r.vocs.size() >= 2);
-    for (const MainVoc &m : r.vocs)
-        FUZZ_CHECK(m.SubItems.size() >= 2);
     FUZZ_CHECK(r.entries <= kUnitMaxEntries || r.status == UnitReadStatus::TooLarge);
+    // Past the two entries a unit starts with, every secondary entry comes from a line.
+    if (r.status == UnitReadStatus::Ok) {
+        size_t subs = 0;
+        for (size_t i = 2; i < r.vocs.size(); ++i)
+            subs += r.vocs[i].SubItems.size();
+        FUZZ_CHECK(subs <= size_t(r.entries));
+    }
 }
 
 } // namespace

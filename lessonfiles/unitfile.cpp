@@ -197,67 +197,88 @@ bool ArrayList_RowIsEmpty(int MainOrSubList, int MainVocsIndex, int SubItemsInde
 
 namespace {
 
-// The position of the next "<;>" at or after `from`, or -1. Eight characters at a time
-// are looked at for a "<" (a call of a general search per field cost more than the
-// looking: fields are short).
-qsizetype separatorAt(QStringView text, qsizetype from)
+// A unit's lines come as text (QStringView) or, read from its file, as the file's bytes
+// (QByteArrayView, Windows-1252): a file's lines are split in their bytes, and only the
+// texts kept are decoded, straight into the unit's memory. The syntax characters are all
+// ASCII, single bytes no other character of the code page contains.
+const char16_t *charsOf(QStringView v)
 {
-    const char16_t *d = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = from;
-#ifdef __SSE2__
-    const __m128i open = _mm_set1_epi16(u'<');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        // Two bits per character found, the lowest pair first.
-        for (unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chars, open))); found != 0;
-             found &= found - 1, found &= found - 1) {
-            const qsizetype at = i + __builtin_ctz(found) / 2;
-            if (at + 2 < n && d[at + 1] == u';' && d[at + 2] == u'>')
-                return at;
-        }
-    }
-#endif
-    for (; i + 2 < n; ++i) {
-        if (d[i] == u'<' && d[i + 1] == u';' && d[i + 2] == u'>')
-            return i;
-    }
-    return -1;
+    return v.utf16();
+}
+
+const char *charsOf(QByteArrayView v)
+{
+    return v.data();
 }
 
 // The two-character prefixes of the header lines, compared without a call per line.
-bool startsWith(QStringView line, const char16_t (&prefix)[3])
+template <typename View> bool startsWith(View line, char first, char second)
 {
-    return line.size() >= 2 && line[0] == prefix[0] && line[1] == prefix[1];
+    return line.size() >= 2 && charsOf(line)[0] == first && charsOf(line)[1] == second;
 }
 
 // True for a field of exactly this one character (the kind of a record line).
-bool isKind(QStringView field, char16_t kind)
+template <typename View> bool isKind(View field, char kind)
 {
-    return field.size() == 1 && field.front() == kind;
+    return field.size() == 1 && charsOf(field)[0] == kind;
 }
+
+#ifdef __SSE2__
+// One bit for each of the sixteen characters at d that is a "<", the lowest bit first.
+unsigned openMask(const char16_t *d)
+{
+    const __m128i open = _mm_set1_epi16(u'<');
+    const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d)), open);
+    const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + 8)), open);
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+}
+
+unsigned openMask(const char *d)
+{
+    return unsigned(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d)), _mm_set1_epi8('<'))));
+}
+#endif
 
 // The fields of a record line as views into it; the sixth field keeps whatever follows
 // its separator, further separators included. Returns the number of fields, 0 for a line
-// without separator.
-int splitFields(QStringView text, std::array<QStringView, 6> &fields)
+// without separator. The line is looked through once, sixteen characters at a time, for
+// a "<" (fields are short: a search per field cost more than the looking).
+template <typename View> int splitFields(View text, std::array<View, 6> &fields)
 {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+    if (text.size() >= 2 && charsOf(text)[0] == '"' && charsOf(text)[text.size() - 1] == '"')
         text = text.sliced(1, text.size() - 2);
+    const auto *d = charsOf(text);
+    const qsizetype n = text.size();
+    constexpr size_t kLast = 5; // the field that takes the rest of the line
+    size_t f = 0;
     qsizetype from = 0;
-    for (size_t f = 0; f + 1 < fields.size(); ++f) {
-        const qsizetype sep = separatorAt(text, from);
-        if (sep < 0) {
-            if (f == 0)
-                return 0;
-            fields[f] = text.sliced(from);
-            return int(f) + 1;
+    // A "<" at `at` followed by ";>" ends field f; a "<" inside a separator cannot be,
+    // as its two characters after the "<" are ";" and ">".
+    const auto separator = [&](qsizetype at) {
+        if (at + 2 >= n || d[at + 1] != ';' || d[at + 2] != '>')
+            return;
+        fields[f++] = text.sliced(from, at - from);
+        from = at + 3;
+    };
+    qsizetype i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= n && f < kLast; i += 16) {
+        for (unsigned found = openMask(d + i); found != 0 && f < kLast; found &= found - 1) {
+            const qsizetype at = i + __builtin_ctz(found);
+            if (at >= from)
+                separator(at);
         }
-        fields[f] = text.sliced(from, sep - from);
-        from = sep + 3;
     }
-    fields.back() = text.sliced(from);
-    return int(fields.size());
+#endif
+    for (; i + 2 < n && f < kLast; ++i) {
+        if (d[i] == '<' && i >= from)
+            separator(i);
+    }
+    if (f == 0)
+        return 0;
+    fields[f] = text.sliced(from);
+    return int(f) + 1;
 }
 
 UnitReadResult emptyResult(UnitReadStatus status)
@@ -268,44 +289,102 @@ UnitReadResult emptyResult(UnitReadStatus status)
     return r;
 }
 
-// The four texts of a record line. They share one block of memory, each text followed by
-// a terminating zero as in a string of its own: one allocation per line rather than one
-// per text, which made up most of the time of reading a large unit. A text changed later
-// gets a block of its own (the block is shared); the block goes with the last text in it.
-template <typename Entry> void setTexts(Entry &e, const std::array<QStringView, 6> &con)
+// The texts of a unit, in shared blocks of memory: one allocation serves the texts of
+// some thousand lines, where an allocation and a release per text or per line made up
+// most of the time of reading a large unit. The four texts of a line go into a block
+// together, as the part of the line that holds them: decoded (or copied) at once, with a
+// terminating zero written over the first character of the separator after each text,
+// as each text needs one to be a string of its own. A text changed later gets memory of
+// its own (the block is shared); a block goes with the last text in it, so a text kept
+// alone holds its block of at most kBlockChars characters.
+class TextBlocks {
+public:
+    // `expected`: about how many characters the texts will take (the file's length),
+    // so that a small unit gets a small block.
+    explicit TextBlocks(qint64 expected)
+        : m_expected(std::max<qint64>(expected, 0))
+    {
+    }
+
+    // Sets the four texts from the views of a line's fields (the four texts from the
+    // third field on), of which the first `count` were found in the line.
+    template <typename View> void take(const std::array<View, 6> &fields, int count, std::array<QString *, 4> out)
+    {
+        const View *texts = &fields[2];
+        // The stretch of the line from the first text to the end of the last one found.
+        qsizetype n = 0;
+        const auto *first = charsOf(texts[0]);
+        if (count > 2) {
+            const View &last = fields[size_t(count) - 1];
+            if (!(texts[0].isEmpty() && texts[1].isEmpty() && texts[2].isEmpty() && texts[3].isEmpty()))
+                n = charsOf(last) + last.size() - first;
+        }
+        if (n == 0) {
+            for (QString *s : out)
+                *s = QString();
+            return;
+        }
+        // Texts too long to share a block well get memory of their own.
+        if (n >= kBlockChars / 4) {
+            for (size_t k = 0; k < 4; ++k)
+                *out[k] = toText(texts[k]);
+            return;
+        }
+        if (m_end - m_at < n + 1)
+            startBlock(n + 1);
+        copyText(View(first, n), m_at);
+        for (size_t k = 0; k < 4; ++k) {
+            if (texts[k].isEmpty()) {
+                *out[k] = QString();
+                continue;
+            }
+            const qsizetype at = charsOf(texts[k]) - first;
+            m_at[at + texts[k].size()] = u'\0';
+            // The block is this reader's alone until the unit is handed over, so its count
+            // of texts is raised without the cost of an atomic step. The first text takes
+            // the reference the block was made with.
+            if (m_texts++ > 0)
+                m_header->ref_.storeRelaxed(m_header->ref_.loadRelaxed() + 1);
+            *out[k] = QString(QString::DataPointer(m_header, m_at + at, texts[k].size()));
+        }
+        m_at += n + 1;
+    }
+
+private:
+    static constexpr qsizetype kBlockChars = 32 * 1024;
+
+    static QString toText(QStringView text) { return text.toString(); }
+    static QString toText(QByteArrayView bytes) { return Text_FromCp1252(bytes); }
+    static void copyText(QStringView text, char16_t *to) { std::copy(text.utf16(), text.utf16() + text.size(), to); }
+    static void copyText(QByteArrayView bytes, char16_t *to) { Text_DecodeCp1252(bytes.data(), bytes.size(), to); }
+
+    void startBlock(qsizetype atLeast)
+    {
+        // What the texts still need is not known once the expected length is used up.
+        const qint64 wanted = m_expected > 0 ? std::clamp<qint64>(m_expected, 64, kBlockChars) : kBlockChars / 8;
+        const qsizetype size = std::max<qsizetype>(atLeast, qsizetype(wanted));
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(size);
+        if (!header)
+            throw std::bad_alloc();
+        m_expected -= size;
+        m_header = header;
+        m_at = data;
+        m_end = data + size;
+        m_texts = 0;
+    }
+
+    qint64 m_expected;
+    QTypedArrayData<char16_t> *m_header = nullptr;
+    char16_t *m_at = nullptr;
+    char16_t *m_end = nullptr;
+    int m_texts = 0;
+};
+
+// The four texts of a record line.
+template <typename Entry, typename View>
+void setTexts(Entry &e, const std::array<View, 6> &con, int count, TextBlocks &blocks)
 {
-    QString *texts[4] = { &e.Foreign, &e.Native, &e.Pronun, &e.Remark };
-    qsizetype total = 0;
-    int filled = 0;
-    for (size_t f = 2; f < 6; ++f) {
-        if (!con[f].isEmpty()) {
-            total += con[f].size() + 1;
-            ++filled;
-        }
-    }
-    if (filled <= 1) {
-        for (size_t f = 2; f < 6; ++f)
-            *texts[f - 2] = con[f].toString();
-        return;
-    }
-    auto [header, data] = QTypedArrayData<char16_t>::allocate(total);
-    if (!header)
-        throw std::bad_alloc();
-    char16_t *at = data;
-    int handed = 0;
-    for (size_t f = 2; f < 6; ++f) {
-        if (con[f].isEmpty()) {
-            *texts[f - 2] = con[f].toString();
-            continue;
-        }
-        const qsizetype n = con[f].size();
-        std::copy(con[f].utf16(), con[f].utf16() + n, at);
-        at[n] = u'\0';
-        if (handed++ > 0)
-            header->ref();
-        *texts[f - 2] = QString(QString::DataPointer(header, at, n));
-        at += n + 1;
-    }
+    blocks.take(con, count, { &e.Foreign, &e.Native, &e.Pronun, &e.Remark });
 }
 
 // Builds a unit from its lines, one at a time.
@@ -318,39 +397,24 @@ public:
     UnitBuilder(const QString &supportedVersion, qint64 length)
         : m_supported(Version_LeadingNumber(supportedVersion))
         , m_r(emptyResult(UnitReadStatus::Ok))
+        , m_texts(length)
     {
         m_r.vocs.reserve(size_t(std::clamp<qint64>(length / 5, 2, kUnitMaxEntries)));
     }
 
     // Takes the next line of the file; false when reading ends with it (a newer format,
     // too many entries).
-    bool add(QStringView line)
+    template <typename View> bool add(View line)
     {
         if (line.isEmpty())
             return true;
-        if (startsWith(line, u"\"v")) {
-            if (m_supported < Version_LeadingNumber(line.mid(2, 4).toString())) {
-                m_r = emptyResult(UnitReadStatus::FormatConflict);
-                return false;
-            }
-            return true;
-        }
-        if (startsWith(line, u"\"i")) {
-            const QStringView content = lineContent(line);
-            const QChar kind = content.size() > 1 ? content.at(1) : QChar();
-            if (kind == u'0')
-                parseI0(content, m_r.props);
-            else if (kind == u'1')
-                m_r.props.Description = content.mid(3).toString();
-            else if (kind == u'2')
-                m_r.props.Intro = Text_HashToBreaks(content.mid(3).toString());
-            return true;
-        }
-        std::array<QStringView, 6> con;
-        splitFields(line, con);
-        const bool isMain = isKind(con[1], u'M');
+        if (startsWith(line, '"', 'v') || startsWith(line, '"', 'i'))
+            return addHeader(line);
+        std::array<View, 6> con;
+        const int count = splitFields(line, con);
+        const bool isMain = isKind(con[1], 'M');
         // A secondary line before any main line has no entry to belong to.
-        const bool isSub = isKind(con[1], u'S') && m_main >= 0;
+        const bool isSub = isKind(con[1], 'S') && m_main >= 0;
         if (!isMain && !isSub)
             return true;
         if (++m_r.entries > kUnitMaxEntries) {
@@ -358,18 +422,21 @@ public:
             m_r.entries = kUnitMaxEntries + 1;
             return false;
         }
+        // A main entry holds the secondary entries its lines give it and no empty ones:
+        // the editor shows two secondary rows at least all the same, and a large unit is
+        // read in about half the memory and time without them. The two empty entries a
+        // unit starts with keep their empty rows until a line fills them.
         if (isMain) {
             ++m_main;
             if (size_t(m_main) >= m_r.vocs.size())
-                m_r.vocs.emplace_back().SubItems.resize(2);
-            setTexts(m_r.vocs[size_t(m_main)], con);
+                m_r.vocs.emplace_back();
+            else
+                m_r.vocs[size_t(m_main)].SubItems.clear();
+            setTexts(m_r.vocs[size_t(m_main)], con, count, m_texts);
             m_sub = -1;
         } else {
             ++m_sub;
-            std::vector<SubItem> &subs = m_r.vocs[size_t(m_main)].SubItems;
-            if (size_t(m_sub) >= subs.size())
-                subs.resize(size_t(m_sub) + 1);
-            setTexts(subs[size_t(m_sub)], con);
+            setTexts(m_r.vocs[size_t(m_main)].SubItems.emplace_back(), con, count, m_texts);
         }
         return true;
     }
@@ -377,10 +444,33 @@ public:
     UnitReadResult take() { return std::move(m_r); }
 
 private:
+    bool addHeader(QByteArrayView line) { return addHeader(QStringView(Text_FromCp1252(line))); }
+
+    bool addHeader(QStringView line)
+    {
+        if (line[1] == u'v') {
+            if (m_supported < Version_LeadingNumber(line.mid(2, 4).toString())) {
+                m_r = emptyResult(UnitReadStatus::FormatConflict);
+                return false;
+            }
+            return true;
+        }
+        const QStringView content = lineContent(line);
+        const QChar kind = content.size() > 1 ? content.at(1) : QChar();
+        if (kind == u'0')
+            parseI0(content, m_r.props);
+        else if (kind == u'1')
+            m_r.props.Description = content.mid(3).toString();
+        else if (kind == u'2')
+            m_r.props.Intro = Text_HashToBreaks(content.mid(3).toString());
+        return true;
+    }
+
     double m_supported;
     UnitReadResult m_r;
     int m_main = -1; // the main entry being filled
     int m_sub = -1; // its secondary entry being filled
+    TextBlocks m_texts;
 };
 
 } // namespace
@@ -388,16 +478,19 @@ private:
 void Files_ParseLineContent(const QString &LineContent, std::array<QString, 6> &ConPos)
 {
     std::array<QStringView, 6> fields;
-    const int count = splitFields(LineContent, fields);
+    const int count = splitFields(QStringView(LineContent), fields);
     for (int f = 0; f < count; ++f)
         ConPos[size_t(f)] = fields[size_t(f)].toString();
 }
 
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion)
 {
-    UnitBuilder unit(supportedVersion, 5 * lines.size());
+    qint64 length = 0;
+    for (const QString &line : lines)
+        length += line.size() + 1;
+    UnitBuilder unit(supportedVersion, length);
     for (const QString &line : lines) {
-        if (!unit.add(line))
+        if (!unit.add(QStringView(line)))
             break;
     }
     return unit.take();
@@ -421,7 +514,7 @@ UnitReadResult Unit_ReadFile(const QString &path, const QString &supportedVersio
         read = file.open(path, kUnitMaxFileBytes);
         if (read.ok) {
             UnitBuilder unit(supportedVersion, file.size());
-            QStringView line;
+            QByteArrayView line;
             while (file.next(&line) && unit.add(line)) { }
             read = file.result();
             if (read.ok)

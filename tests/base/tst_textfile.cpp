@@ -113,7 +113,7 @@ void TstTextFile::splitLines()
 
 void TstTextFile::readerLinesAcrossBlocks_data()
 {
-    // The reader decodes 64 KB at a time: line ends on and around the edge of a block,
+    // The reader reads 64 KB at a time: line ends on and around the edge of a block,
     // a line longer than several blocks, and a file read whole after some of its lines.
     constexpr int kBlock = 64 * 1024;
     QTest::addColumn<QByteArray>("bytes");
@@ -143,9 +143,9 @@ void TstTextFile::readerLinesAcrossBlocks()
     QVERIFY(reader.open(path, bytes.size()).ok);
     QCOMPARE(reader.size(), bytes.size());
     QStringList lines;
-    QStringView line;
+    QByteArrayView line;
     while (lines.size() < linesFirst && reader.next(&line))
-        lines.append(line.toString());
+        lines.append(Text_FromCp1252(line));
     QString rest;
     QVERIFY(reader.readRest(&rest).ok);
     QCOMPARE(lines + Text_SplitLines(rest), Text_SplitLines(text));

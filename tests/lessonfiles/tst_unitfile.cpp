@@ -69,6 +69,7 @@ private slots:
 
     void readExample();
     void readGrowsSlots();
+    void readTextsChangeIndependently_data();
     void readTextsChangeIndependently();
     void roundTrip_data();
     void roundTrip();
@@ -220,7 +221,7 @@ void TestUnitFile::readExample()
     QCOMPARE(r.props.Intro, QString());
     QCOMPARE(r.vocs.size(), size_t(2));
     QCOMPARE(r.vocs[0].Remark, QStringLiteral("a poem consisting of 14 verses"));
-    QCOMPARE(r.vocs[0].SubItems.size(), size_t(2));
+    QVERIFY(r.vocs[0].SubItems.empty()); // no secondary lines, no empty secondary entries
     QCOMPARE(r.vocs[1].Foreign, QStringLiteral("pun"));
     QCOMPARE(r.vocs[1].Pronun, QString());
     QCOMPARE(r.vocs[1].Remark, QString());
@@ -235,8 +236,8 @@ void TestUnitFile::readGrowsSlots()
     QCOMPARE(r.vocs.size(), size_t(2));
     QVERIFY(r.vocs[1].Foreign.isEmpty() && r.vocs[1].SubItems.size() == 2);
 
-    // One main entry fills slot 0 and leaves slot 1 empty; three grow the list, the new
-    // slot with two secondary slots; three secondary entries grow their list.
+    // One main entry fills slot 0 and leaves slot 1 empty; three grow the list. A main
+    // entry holds just the secondary entries its lines give it.
     r = Unit_ParseLines({ "\"1<;>M<;>a<;>A<;><;>\"" }, QStringLiteral("1.00"));
     QCOMPARE(r.vocs[0].Foreign, QStringLiteral("a"));
     QVERIFY(r.vocs[1].Foreign.isEmpty());
@@ -244,20 +245,47 @@ void TestUnitFile::readGrowsSlots()
                           "\"3.0<;>S<;>x<;>X<;><;>\"", "\"3.1<;>S<;>y<;>Y<;><;>\"", "\"3.2<;>S<;>z<;>Z<;><;>\"" },
                         QStringLiteral("1.00"));
     QCOMPARE(r.vocs.size(), size_t(3));
-    QCOMPARE(r.vocs[1].SubItems.size(), size_t(2));
+    QVERIFY(r.vocs[0].SubItems.empty() && r.vocs[1].SubItems.empty());
     QCOMPARE(r.vocs[2].SubItems.size(), size_t(3));
     QCOMPARE(r.vocs[2].SubItems[2].Native, QStringLiteral("Z"));
     QCOMPARE(r.entries, 6);
 }
 
+void TestUnitFile::readTextsChangeIndependently_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addRow("lines of text") << false;
+    QTest::addRow("the bytes of a file") << true;
+}
+
 void TestUnitFile::readTextsChangeIndependently()
 {
-    // The texts of a line are read into one block of memory: each is still a string of
-    // its own, ended by a zero, and changing, growing or keeping one alone touches none of
-    // the others.
-    UnitReadResult r = Unit_ParseLines({ "\"1<;>M<;>eins<;>zwei<;>drei<;>vier\"" }, QStringLiteral("1.00"));
+    // The texts of many lines are read into shared blocks of memory: each is still a
+    // string of its own, ended by a zero, and changing, growing or keeping one alone
+    // touches none of the others, of its line or of the next.
+    QFETCH(bool, fromFile);
+    const QByteArray bytes = "\"1<;>M<;>eins<;>zwei<;>drei<;>vier\"\r\n"
+                             "\"1.0<;>S<;>f\xFCnf<;><;><;>sechs\"\r\n"
+                             "\"2<;>M<;>sieben<;>acht\"\r\n";
+    TestEnv env;
+    UnitReadResult r;
+    if (fromFile) {
+        const QString path = env.root() + QStringLiteral("/texts.wdu");
+        QVERIFY(writeBytes(path, bytes));
+        r = Unit_ReadFile(path, QStringLiteral("1.00"));
+    } else {
+        r = Unit_ParseLines(Text_SplitLines(Text_FromCp1252(bytes)), QStringLiteral("1.00"));
+    }
+    QCOMPARE(r.status, UnitReadStatus::Ok);
     MainVoc &m = r.vocs[0];
-    for (const QString *t : { &m.Foreign, &m.Native, &m.Pronun, &m.Remark })
+    const SubItem &s = m.SubItems.at(0);
+    QCOMPARE(s.Foreign, QStringLiteral("fünf"));
+    QVERIFY(s.Native.isEmpty() && s.Pronun.isEmpty());
+    QCOMPARE(s.Remark, QStringLiteral("sechs"));
+    QCOMPARE(r.vocs[1].Native, QStringLiteral("acht"));
+    QVERIFY(r.vocs[1].Pronun.isEmpty() && r.vocs[1].Remark.isEmpty());
+    for (const QString *t : std::initializer_list<const QString *> {
+             &m.Foreign, &m.Native, &m.Pronun, &m.Remark, &s.Foreign, &s.Remark, &r.vocs[1].Native })
         QCOMPARE(t->utf16()[t->size()], ushort(0));
     QString foreign = m.Foreign;
     m.Foreign += QStringLiteral("undzwanzig");
@@ -267,15 +295,23 @@ void TestUnitFile::readTextsChangeIndependently()
     QCOMPARE(foreign, QStringLiteral("eins"));
     QCOMPARE(m.Pronun, QStringLiteral("drei"));
     QCOMPARE(m.Remark, QStringLiteral("vier"));
+    QCOMPARE(s.Foreign, QStringLiteral("fünf"));
+    QCOMPARE(r.vocs[1].Foreign, QStringLiteral("sieben"));
     QString remark = m.Remark;
+    QString seven = r.vocs[1].Foreign;
     r = UnitReadResult();
-    // `foreign` and `remark` are what is left of the line; grown, neither changes the other,
-    // also when one of them is left alone.
+    // `foreign`, `remark` and `seven` are what is left of the unit; grown, none changes the
+    // others, also when one of them is left alone.
     remark.append(QStringLiteral("zig"));
     QCOMPARE(foreign, QStringLiteral("eins"));
     foreign.append(QStringLiteral(" und mehr"));
     QCOMPARE(foreign, QStringLiteral("eins und mehr"));
     QCOMPARE(remark, QStringLiteral("vierzig"));
+    QCOMPARE(seven, QStringLiteral("sieben"));
+    foreign.clear();
+    remark.clear();
+    seven.append(QStringLiteral(" Zwerge"));
+    QCOMPARE(seven, QStringLiteral("sieben Zwerge"));
 }
 
 void TestUnitFile::roundTrip_data()
@@ -377,10 +413,8 @@ void TestUnitFile::damagedInput()
     const UnitReadResult r = Unit_ParseLines(Text_SplitLines(Text_FromCp1252(bytes)), QStringLiteral("1.00"));
     QCOMPARE(r.status, UnitReadStatus::Ok);
     int withText = 0;
-    for (const MainVoc &m : r.vocs) {
+    for (const MainVoc &m : r.vocs)
         withText += m.Foreign.isEmpty() ? 0 : 1;
-        QVERIFY(m.SubItems.size() >= 2);
-    }
     QCOMPARE(withText, mains);
     QVERIFY(r.vocs.size() >= 2);
     QCOMPARE(r.vocs[0].Foreign, firstForeign);
