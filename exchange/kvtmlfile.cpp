@@ -148,6 +148,7 @@ public:
         XML_SetElementHandler(m_parser, &KvtmlParser::onStart, &KvtmlParser::onEnd);
         XML_SetCharacterDataHandler(m_parser, &KvtmlParser::onText);
         XML_SetUnknownEncodingHandler(m_parser, &KvtmlParser::onUnknownEncoding, this);
+        XML_SetXmlDeclHandler(m_parser, &KvtmlParser::onXmlDeclaration);
         XML_SetParamEntityParsing(m_parser, XML_PARAM_ENTITY_PARSING_NEVER);
         XML_SetBillionLaughsAttackProtectionMaximumAmplification(m_parser, kMaxEntityAmplification);
         XML_SetBillionLaughsAttackProtectionActivationThreshold(m_parser, kEntityAmplificationThreshold);
@@ -203,7 +204,8 @@ public:
             && (m_error == XML_ERROR_NO_ELEMENTS || m_error == XML_ERROR_UNCLOSED_TOKEN
                 || m_error == XML_ERROR_PARTIAL_CHAR))
             return QStringLiteral("Die Datei ist leer oder keine KVTML-Datei.");
-        return damaged(m_errorLine, QString::fromUtf8(XML_ErrorString(m_error)));
+        return damaged(m_errorLine,
+                       m_error == XML_ERROR_NONE ? m_errorWhat : QString::fromUtf8(XML_ErrorString(m_error)));
     }
 
     // What was read.
@@ -238,6 +240,17 @@ private:
     {
         static_cast<KvtmlParser *>(self)->m_unknownEncoding = QByteArray(name);
         return XML_STATUS_ERROR;
+    }
+
+    // expat takes any version number; XML 1.0 is the only one a KVTML file is written in.
+    static void XMLCALL onXmlDeclaration(void *self, const XML_Char *version, const XML_Char *, int)
+    {
+        auto *p = static_cast<KvtmlParser *>(self);
+        if (version && std::strcmp(version, "1.0") != 0 && p->m_stop == Stop::None) {
+            p->m_errorLine = qint64(XML_GetCurrentLineNumber(p->m_parser));
+            p->m_errorWhat = QStringLiteral("unsupported XML version");
+            p->halt(Stop::XmlError);
+        }
     }
 
     void halt(Stop why)
@@ -489,6 +502,7 @@ private:
     Stop m_stop = Stop::None;
     XML_Error m_error = XML_ERROR_NONE;
     qint64 m_errorLine = 0;
+    QString m_errorWhat; // an error found here rather than by expat (m_error then XML_ERROR_NONE)
     QString m_rootError;
     bool m_rootSeen = false;
     QByteArray m_unknownEncoding;

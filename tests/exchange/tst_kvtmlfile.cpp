@@ -248,6 +248,8 @@ void TestKvtmlFile::encodingsAndEntities_data()
     QTest::addRow("windows-1252, decoded by Qt")
         << doc("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "5 \x80 f\xFCr \x84x\x93")
         << QStringLiteral("5 € für „x“") << QString();
+    QTest::addRow("XML version other than 1.0")
+        << doc("<?xml version=\"1.4\" encoding=\"UTF-8\"?>", "a") << QString() << "beschädigt";
     QTest::addRow("encoding nobody knows")
         << doc("<?xml version=\"1.0\" encoding=\"x-wendrel\"?>", "a") << QString() << "beschädigt";
     QTest::addRow("bytes that are no UTF-8")
