@@ -250,6 +250,13 @@ void TestKvtmlFile::encodingsAndEntities_data()
         << QStringLiteral("5 € für „x“") << QString();
     QTest::addRow("XML version other than 1.0")
         << doc("<?xml version=\"1.4\" encoding=\"UTF-8\"?>", "a") << QString() << "beschädigt";
+    // The information block after several of the blocks a device is read in.
+    const QByteArray longComment = "<!--" + QByteArray(300 * 1024, '-').replace("--", "- ") + "-->";
+    QTest::addRow("UTF-8 after a long comment")
+        << doc("<?xml version=\"1.0\"?>" + longComment, special) << QString::fromUtf8(special) << QString();
+    QTest::addRow("windows-1252 after a long comment")
+        << doc("<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + longComment, "5 \x80") << QStringLiteral("5 €")
+        << QString();
     QTest::addRow("encoding nobody knows")
         << doc("<?xml version=\"1.0\" encoding=\"x-wendrel\"?>", "a") << QString() << "beschädigt";
     QTest::addRow("bytes that are no UTF-8")
