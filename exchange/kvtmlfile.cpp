@@ -214,7 +214,10 @@ public:
     QStringList ids;
     std::deque<Entry> entries; // (a deque: growing it moves no entry)
     QHash<QString, qsizetype> index; // where each entry id stands, the first entry of an id
-    QStringList inLessons; // entry ids as the lessons list them, nested lessons depth first
+    // The entries as the lessons list them, nested lessons depth first: where each
+    // stands, or for an id of no entry read so far, -1 - its place in `laterLessonIds`.
+    std::vector<qsizetype> inLessons;
+    QStringList laterLessonIds;
     QSet<QString> secondary; // entries of the word type container marking secondary entries
 
 private:
@@ -474,7 +477,7 @@ private:
         } else if (is(name, "entry")) {
             const QString id = trimmedAttribute(atts, "id");
             if (m_block == Block::Lessons)
-                inLessons << id;
+                listInLesson(id);
             else if (around.marked)
                 secondary.insert(id);
             skip();
@@ -482,6 +485,18 @@ private:
             m_containers.push_back({ around.marked, around.marked });
         } else {
             skip();
+        }
+    }
+
+    void listInLesson(const QString &id)
+    {
+        // (The first entry of an id stands for it, so the place found now is final.)
+        const auto at = index.constFind(id);
+        if (at != index.constEnd()) {
+            inLessons.push_back(*at);
+        } else {
+            inLessons.push_back(-1 - laterLessonIds.size());
+            laterLessonIds << id;
         }
     }
 
@@ -629,11 +644,16 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
     std::vector<qsizetype> sequence;
     sequence.reserve(entries.size());
     std::vector<bool> taken(entries.size(), false);
-    for (const QString &id : std::as_const(parser->inLessons)) {
-        const auto at = index.constFind(id);
-        if (at != index.constEnd() && !taken[size_t(*at)]) {
-            taken[size_t(*at)] = true;
-            sequence.push_back(*at);
+    for (qsizetype at : parser->inLessons) {
+        if (at < 0) {
+            const auto found = index.constFind(parser->laterLessonIds[-1 - at]);
+            if (found == index.constEnd())
+                continue;
+            at = *found;
+        }
+        if (!taken[size_t(at)]) {
+            taken[size_t(at)] = true;
+            sequence.push_back(at);
         }
     }
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -641,7 +661,8 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
             sequence.push_back(qsizetype(i));
     }
     parser->index.clear();
-    parser->inLessons.clear();
+    std::vector<qsizetype>().swap(parser->inLessons);
+    parser->laterLessonIds.clear();
     r.unit.entries.reserve(std::min(entries.size(), size_t(kUnitMaxEntries)));
     for (const qsizetype i : sequence) {
         Entry &e = entries[size_t(i)];

@@ -18,6 +18,7 @@ class TestKvtmlFile : public QObject {
 private slots:
     void handWrittenSample();
     void sampleInformation();
+    void lessonsBeforeEntries();
     void writerDocument();
     void writtenUnitReadsBack_data();
     void writtenUnitReadsBack();
@@ -57,6 +58,25 @@ void TestKvtmlFile::handWrittenSample()
     QCOMPARE(vocs[2].Native, QStringLiteral("Fisch (frittiert)"));
     QCOMPARE(vocs[1].Pronun, QStringLiteral("d??"));
     QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
+}
+
+void TestKvtmlFile::lessonsBeforeEntries()
+{
+    // A lessons block before the entries and one after them: the lessons' order holds
+    // across both, an id no entry has is passed over, and of two entries with one id the
+    // first counts.
+    const QByteArray bytes
+        = "<kvtml version=\"2.0\"><lessons><container><entry id=\"c\"/><entry id=\"zz\"/><entry id=\"a\"/>"
+          "</container></lessons><identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers><entries>"
+          "<entry id=\"a\"><translation id=\"0\"><text>x</text></translation></entry>"
+          "<entry id=\"b\"><translation id=\"1\"><text>y</text></translation></entry>"
+          "<entry id=\"d\"><translation id=\"1\"><text>w</text></translation></entry>"
+          "<entry id=\"c\"><translation id=\"1\"><text>z</text></translation></entry>"
+          "<entry id=\"c\"><translation id=\"1\"><text>z2</text></translation></entry></entries>"
+          "<lessons><container><entry id=\"b\"/><entry id=\"a\"/></container></lessons></kvtml>";
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(entryLines(r.unit.entries), QStringList({ "M |z||", "M x|||", "M |y||", "M |w||" }));
 }
 
 void TestKvtmlFile::entryTextCleaning_data()
