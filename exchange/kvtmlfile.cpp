@@ -14,7 +14,6 @@
 #include "lessonfiles/unitfile.h"
 
 #include <QHash>
-#include <QSet>
 #include <QStringDecoder>
 #include <QXmlStreamWriter>
 #include <cstring>
@@ -213,12 +212,15 @@ public:
     QString comment;
     QStringList ids;
     std::deque<Entry> entries; // (a deque: growing it moves no entry)
-    QHash<QString, qsizetype> index; // where each entry id stands, the first entry of an id
-    // The entries as the lessons list them, nested lessons depth first: where each
-    // stands, or for an id of no entry read so far, -1 - its place in `laterLessonIds`.
+    QHash<QString, qsizetype> index; // where the first entry of each id stands, plus 1
+    // The entries as the lessons list them, nested lessons depth first, and those in the
+    // word type containers that mark secondary entries, each as a place (placeOf()).
     std::vector<qsizetype> inLessons;
-    QStringList laterLessonIds;
-    QSet<QString> secondary; // entries of the word type container marking secondary entries
+    std::vector<qsizetype> secondary;
+    QStringList laterIds; // ids listed before an entry of theirs was read
+
+    // Where the entry of a listed id stands, or -1 when there is none.
+    qsizetype positionOf(qsizetype place) const { return place >= 0 ? place : index.value(laterIds[-1 - place]) - 1; }
 
 private:
     enum class Block { Other, Information, Identifiers, Entries, Lessons, WordTypes };
@@ -442,14 +444,15 @@ private:
     // the languages are not known yet, far more entries than any vocabulary list.
     void endEntry()
     {
-        if (index.contains(m_entry.id))
+        qsizetype &slot = index[m_entry.id]; // 0 for a new id
+        if (slot != 0)
             return;
         if (m_idsKnown && !(isBlank(m_entry.known[0].text) && isBlank(m_entry.known[1].text))
             && ++m_withText > kUnitMaxEntries) {
             halt(Stop::TooManyEntries);
             return;
         }
-        index.insert(m_entry.id, qsizetype(entries.size()));
+        slot = qsizetype(entries.size()) + 1;
         entries.push_back(std::move(m_entry));
         // Entries without texts are skipped later; this many are no vocabulary list.
         if (entries.size() > size_t(4 * kUnitMaxEntries))
@@ -477,9 +480,9 @@ private:
         } else if (is(name, "entry")) {
             const QString id = trimmedAttribute(atts, "id");
             if (m_block == Block::Lessons)
-                listInLesson(id);
+                inLessons.push_back(placeOf(id));
             else if (around.marked)
-                secondary.insert(id);
+                secondary.push_back(placeOf(id));
             skip();
         } else if (is(name, "container") && m_containers.size() < size_t(kMaxContainerDepth)) {
             m_containers.push_back({ around.marked, around.marked });
@@ -488,16 +491,15 @@ private:
         }
     }
 
-    void listInLesson(const QString &id)
+    // A listed id as where its entry stands when one was read (the first entry of an id
+    // stands for it, so that is final), else as -1 - its place in `laterIds`.
+    qsizetype placeOf(const QString &id)
     {
-        // (The first entry of an id stands for it, so the place found now is final.)
-        const auto at = index.constFind(id);
-        if (at != index.constEnd()) {
-            inLessons.push_back(*at);
-        } else {
-            inLessons.push_back(-1 - laterLessonIds.size());
-            laterLessonIds << id;
-        }
+        const qsizetype at = index.value(id);
+        if (at != 0)
+            return at - 1;
+        laterIds << id;
+        return -laterIds.size();
     }
 
     void endCapture()
@@ -637,21 +639,14 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
     r.unit.description = parser->title;
     r.unit.intro = parser->comment;
     std::deque<Entry> &entries = parser->entries;
-    const QHash<QString, qsizetype> &index = parser->index;
-    const QSet<QString> &secondary = parser->secondary;
 
     // The lessons' order first, each entry once; then the entries no lesson lists.
     std::vector<qsizetype> sequence;
     sequence.reserve(entries.size());
     std::vector<bool> taken(entries.size(), false);
-    for (qsizetype at : parser->inLessons) {
-        if (at < 0) {
-            const auto found = index.constFind(parser->laterLessonIds[-1 - at]);
-            if (found == index.constEnd())
-                continue;
-            at = *found;
-        }
-        if (!taken[size_t(at)]) {
+    for (const qsizetype place : parser->inLessons) {
+        const qsizetype at = parser->positionOf(place);
+        if (at >= 0 && !taken[size_t(at)]) {
             taken[size_t(at)] = true;
             sequence.push_back(at);
         }
@@ -660,9 +655,16 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
         if (!taken[i])
             sequence.push_back(qsizetype(i));
     }
+    std::vector<bool> isSecondary(entries.size(), false);
+    for (const qsizetype place : parser->secondary) {
+        const qsizetype at = parser->positionOf(place);
+        if (at >= 0)
+            isSecondary[size_t(at)] = true;
+    }
     parser->index.clear();
     std::vector<qsizetype>().swap(parser->inLessons);
-    parser->laterLessonIds.clear();
+    std::vector<qsizetype>().swap(parser->secondary);
+    parser->laterIds.clear();
     r.unit.entries.reserve(std::min(entries.size(), size_t(kUnitMaxEntries)));
     for (const qsizetype i : sequence) {
         Entry &e = entries[size_t(i)];
@@ -676,7 +678,7 @@ ExchangeRead Kvtml_ReadUnit(const QByteArray &bytes)
             native = translationOf(e, ids[1]);
         }
         ExchangeEntry x;
-        x.secondary = !secondary.isEmpty() && secondary.contains(e.id);
+        x.secondary = isSecondary[size_t(i)];
         x.Foreign = std::move(foreign.text);
         x.Native = std::move(native.text);
         x.Pronun = firstFilled(foreign.pronunciation, native.pronunciation);

@@ -18,7 +18,7 @@ class TestKvtmlFile : public QObject {
 private slots:
     void handWrittenSample();
     void sampleInformation();
-    void lessonsBeforeEntries();
+    void listsBeforeEntries();
     void writerDocument();
     void writtenUnitReadsBack_data();
     void writtenUnitReadsBack();
@@ -60,23 +60,26 @@ void TestKvtmlFile::handWrittenSample()
     QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
 }
 
-void TestKvtmlFile::lessonsBeforeEntries()
+void TestKvtmlFile::listsBeforeEntries()
 {
-    // A lessons block before the entries and one after them: the lessons' order holds
-    // across both, an id no entry has is passed over, and of two entries with one id the
-    // first counts.
+    // Lessons and word types before the entries and after them: the lessons' order holds
+    // across both blocks, secondary entries are marked from both, an id no entry has is
+    // passed over, and of two entries with one id the first counts.
     const QByteArray bytes
-        = "<kvtml version=\"2.0\"><lessons><container><entry id=\"c\"/><entry id=\"zz\"/><entry id=\"a\"/>"
+        = "<kvtml version=\"2.0\"><wordtypes><container><name>Nebenvokabelsatz</name><entry id=\"b\"/>"
+          "<entry id=\"q\"/></container></wordtypes><lessons><container><entry id=\"c\"/><entry id=\"zz\"/><entry "
+          "id=\"a\"/>"
           "</container></lessons><identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers><entries>"
           "<entry id=\"a\"><translation id=\"0\"><text>x</text></translation></entry>"
           "<entry id=\"b\"><translation id=\"1\"><text>y</text></translation></entry>"
           "<entry id=\"d\"><translation id=\"1\"><text>w</text></translation></entry>"
           "<entry id=\"c\"><translation id=\"1\"><text>z</text></translation></entry>"
           "<entry id=\"c\"><translation id=\"1\"><text>z2</text></translation></entry></entries>"
-          "<lessons><container><entry id=\"b\"/><entry id=\"a\"/></container></lessons></kvtml>";
+          "<lessons><container><entry id=\"b\"/><entry id=\"a\"/></container></lessons><wordtypes><container>"
+          "<name>Nebenvokabelsatz</name><entry id=\"d\"/></container></wordtypes></kvtml>";
     const ExchangeRead r = Kvtml_ReadUnit(bytes);
     QVERIFY2(r.ok, qPrintable(r.error));
-    QCOMPARE(entryLines(r.unit.entries), QStringList({ "M |z||", "M x|||", "M |y||", "M |w||" }));
+    QCOMPARE(entryLines(r.unit.entries), QStringList({ "M |z||", "M x|||", "S |y||", "S |w||" }));
 }
 
 void TestKvtmlFile::entryTextCleaning_data()
