@@ -1,4 +1,5 @@
-// The KVTML import on any bytes. Rules: no crash, hang or report of a sanitizer; a file
+// The KVTML import on any bytes. Rules: no crash, hang or report of a sanitizer; the
+// properties read from the bytes and from a device holding them are the same; a file
 // that reads holds no more entries than a unit can and none without both texts; what it
 // read, written as KVTML again, reads back.
 
@@ -7,6 +8,7 @@
 #include "lessonfiles/unitfile.h"
 #include "exchange/kvtmlfile.h"
 
+#include <QBuffer>
 #include <QDate>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -15,7 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QString title;
     QString comment;
-    Kvtml_ReadInformation(bytes, &title, &comment);
+    const bool hasInformation = Kvtml_ReadInformation(bytes, &title, &comment);
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QString deviceTitle;
+    QString deviceComment;
+    FUZZ_CHECK(Kvtml_ReadInformation(&device, &deviceTitle, &deviceComment) == hasInformation);
+    FUZZ_CHECK(deviceTitle == title && deviceComment == comment);
     const ExchangeRead read = Kvtml_ReadUnit(bytes);
     if (!read.ok)
         return 0;

@@ -15,7 +15,7 @@ packages_only=0
 [ "${1:-}" = "--checks" ] && checks=1
 [ "${1:-}" = "--packages-only" ] && packages_only=1
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libsodium-dev libexpat1-dev
           libgl-dev fonts-liberation xvfb xauth openbox x11-utils x11-xkb-utils xdotool
           desktop-file-utils appstream dpkg-dev file ccache poppler-utils
           qt6-translations-l10n qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher

@@ -7,7 +7,10 @@
 #include "lessonfiles/unitfile.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestKvtmlFile : public QObject {
@@ -15,6 +18,7 @@ class TestKvtmlFile : public QObject {
 private slots:
     void handWrittenSample();
     void sampleInformation();
+    void listsBeforeEntries();
     void writerDocument();
     void writtenUnitReadsBack_data();
     void writtenUnitReadsBack();
@@ -22,6 +26,8 @@ private slots:
     void refusedFiles();
     void hostileFilesEndQuickly_data();
     void hostileFilesEndQuickly();
+    void encodingsAndEntities_data();
+    void encodingsAndEntities();
     void deeplyNestedTexts_data();
     void deeplyNestedTexts();
     void tooManyEntriesStopAtTheLimit();
@@ -52,6 +58,28 @@ void TestKvtmlFile::handWrittenSample()
     QCOMPARE(vocs[2].Native, QStringLiteral("Fisch (frittiert)"));
     QCOMPARE(vocs[1].Pronun, QStringLiteral("d??"));
     QCOMPARE(Exchange_UnmappableChars(r.unit), QList<char32_t>({ 0x252, 0x261, 0x2C8, 0x28A, 0x32F, 0x329 }));
+}
+
+void TestKvtmlFile::listsBeforeEntries()
+{
+    // Lessons and word types before the entries and after them: the lessons' order holds
+    // across both blocks, secondary entries are marked from both, an id no entry has is
+    // passed over, and of two entries with one id the first counts.
+    const QByteArray bytes
+        = "<kvtml version=\"2.0\"><wordtypes><container><name>Nebenvokabelsatz</name><entry id=\"b\"/>"
+          "<entry id=\"q\"/></container></wordtypes><lessons><container><entry id=\"c\"/><entry id=\"zz\"/><entry "
+          "id=\"a\"/>"
+          "</container></lessons><identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers><entries>"
+          "<entry id=\"a\"><translation id=\"0\"><text>x</text></translation></entry>"
+          "<entry id=\"b\"><translation id=\"1\"><text>y</text></translation></entry>"
+          "<entry id=\"d\"><translation id=\"1\"><text>w</text></translation></entry>"
+          "<entry id=\"c\"><translation id=\"1\"><text>z</text></translation></entry>"
+          "<entry id=\"c\"><translation id=\"1\"><text>z2</text></translation></entry></entries>"
+          "<lessons><container><entry id=\"b\"/><entry id=\"a\"/></container></lessons><wordtypes><container>"
+          "<name>Nebenvokabelsatz</name><entry id=\"d\"/></container></wordtypes></kvtml>";
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(entryLines(r.unit.entries), QStringList({ "M |z||", "M x|||", "S |y||", "S |w||" }));
 }
 
 void TestKvtmlFile::entryTextCleaning_data()
@@ -186,6 +214,10 @@ void TestKvtmlFile::hostileFilesEndQuickly_data()
         many += "<entry id=\"" + QByteArray::number(i) + "\"/>";
     many += "</entries></kvtml>";
     QTest::addRow("entries beyond the limit") << many;
+    // One comment of 30 MB before the information block, far longer than the pieces
+    // the parser is handed at a time.
+    QTest::addRow("long comment") << "<kvtml version=\"2.0\"><!--" + QByteArray(30 * 1024 * 1024, 'x')
+            + "--><information><title>t</title></information></kvtml>";
 }
 
 void TestKvtmlFile::hostileFilesEndQuickly()
@@ -196,6 +228,108 @@ void TestKvtmlFile::hostileFilesEndQuickly()
     const ExchangeRead r = Kvtml_ReadUnit(bytes);
     QVERIFY(!r.ok || r.unit.entries.empty());
     QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+
+    // The file's properties, read from the file as the import window shows them.
+    t.restart();
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QString title;
+    QString comment;
+    Kvtml_ReadInformation(&device, &title, &comment);
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+}
+
+void TestKvtmlFile::encodingsAndEntities_data()
+{
+    // A file of one entry whose foreign text is also the title: in encodings the XML
+    // declaration names, with entities and with damage. `text` is the text read, or
+    // null when the file is refused with `error`.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const auto doc = [](const QByteArray &prolog, const QByteArray &text) {
+        return prolog + "<kvtml version=\"2.0\"><information><title>" + text
+            + "</title></information><identifiers><identifier id=\"0\"/><identifier id=\"1\"/></identifiers>"
+              "<entries><entry id=\"0\"><translation id=\"0\"><text>"
+            + text
+            + "</text></translation><translation id=\"1\"><text>b</text></translation></entry></entries></kvtml>";
+    };
+    const auto encoded = [](QStringConverter::Encoding encoding, const QByteArray &utf8) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(QString::fromUtf8(utf8)));
+    };
+    const QByteArray special = "Straße € \xF0\x9F\x98\x80"; // with a character beyond 16 bits
+
+    QTest::addRow("UTF-16 little-endian with BOM")
+        << encoded(QStringConverter::Utf16LE, doc("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", special))
+        << QString::fromUtf8(special) << QString();
+    QTest::addRow("UTF-16 big-endian with BOM")
+        << encoded(QStringConverter::Utf16BE, doc("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", special))
+        << QString::fromUtf8(special) << QString();
+    QTest::addRow("ISO-8859-1") << doc("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "Stra\xDF\x65 \xE4")
+                                << QStringLiteral("Straße ä") << QString();
+    QTest::addRow("windows-1252, decoded by Qt")
+        << doc("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "5 \x80 f\xFCr \x84x\x93")
+        << QStringLiteral("5 € für „x“") << QString();
+    QTest::addRow("XML version other than 1.0")
+        << doc("<?xml version=\"1.4\" encoding=\"UTF-8\"?>", "a") << QString() << "beschädigt";
+    // The information block after several of the blocks a device is read in.
+    const QByteArray longComment = "<!--" + QByteArray(300 * 1024, '-').replace("--", "- ") + "-->";
+    QTest::addRow("UTF-8 after a long comment")
+        << doc("<?xml version=\"1.0\"?>" + longComment, special) << QString::fromUtf8(special) << QString();
+    QTest::addRow("windows-1252 after a long comment")
+        << doc("<?xml version=\"1.0\" encoding=\"windows-1252\"?>" + longComment, "5 \x80") << QStringLiteral("5 €")
+        << QString();
+    QTest::addRow("encoding nobody knows")
+        << doc("<?xml version=\"1.0\" encoding=\"x-wendrel\"?>", "a") << QString() << "beschädigt";
+    QTest::addRow("bytes that are no UTF-8")
+        << doc("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Stra\xDF\x65") << QString() << "beschädigt";
+    const QByteArray whole = doc("", "abc");
+    QTest::addRow("cut off inside an element") << whole.left(whole.indexOf("<text>b") + 7) << QString() << "beschädigt";
+    QTest::addRow("undefined entity") << doc("", "a&nirgends;c") << QString() << "beschädigt";
+    QTest::addRow("internal entity") << doc("<!DOCTYPE kvtml [<!ENTITY w \"xyz\">]>", "a&w;c")
+                                     << QStringLiteral("axyzc") << QString();
+    // With an external DTD (as the writer names one) an unknown entity is left out,
+    // since its definition could stand there; the DTD itself is never fetched.
+    QTest::addRow("unknown entity beside an external DTD")
+        << doc("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">", "a&w;c")
+        << QStringLiteral("ac") << QString();
+    // An external entity is not read: a file must not pull another file into a unit.
+    static QTemporaryDir dir;
+    QFile secret(dir.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("geheim");
+    secret.close();
+    QTest::addRow("external entity") << doc(
+        "<!DOCTYPE kvtml [<!ENTITY w SYSTEM \"" + QUrl::fromLocalFile(secret.fileName()).toEncoded() + "\">]>", "a&w;c")
+                                     << QStringLiteral("ac") << QString();
+    // Entities that blow a file of 13 KB up to 4 MB.
+    QTest::addRow("entities expanding far beyond the file")
+        << doc("<!DOCTYPE kvtml [<!ENTITY w \"" + QByteArray(1000, 'w') + "\">]>", QByteArray("&w;").repeated(2000))
+        << QString() << "beschädigt";
+}
+
+void TestKvtmlFile::encodingsAndEntities()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const ExchangeRead r = Kvtml_ReadUnit(bytes);
+    if (text.isNull()) {
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(error), qPrintable(r.error));
+        return;
+    }
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(entryLines(r.unit.entries), QStringList { QStringLiteral("M %1|b||").arg(text) });
+    QCOMPARE(r.unit.description, text);
+    // The properties the import window shows, read from the start of the file.
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QString title;
+    QString comment;
+    QVERIFY(Kvtml_ReadInformation(&device, &title, &comment));
+    QCOMPARE(title, text);
 }
 
 void TestKvtmlFile::deeplyNestedTexts_data()

@@ -31,7 +31,7 @@ version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build/CMakeCache.txt" | cut -d= -
 deb=$tmp/deb/wendrel_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package $(basename "$deb") (have: $(ls "$tmp/deb"))"
 info=$(dpkg-deb -I "$deb")
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsodium23 fonts-liberation qt6-translations-l10n \
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsodium23 libexpat1 fonts-liberation qt6-translations-l10n \
     libqt6texttospeech6; do
     grep -q "^ Depends:.*\b$dep\b" <<<"$info" || fail "package does not depend on $dep"
 done
