@@ -306,10 +306,11 @@ public:
     {
     }
 
-    // Sets the four texts from the views of a line's fields (the four texts from the
-    // third field on), of which the first `count` were found in the line.
-    template <typename View> void take(const std::array<View, 6> &fields, int count, std::array<QString *, 4> out)
+    // Sets the four texts of the entry from the views of a line's fields (the four texts
+    // from the third field on), of which the first `count` were found in the line.
+    template <typename View, typename Entry> void take(const std::array<View, 6> &fields, int count, Entry &e)
     {
+        QString *const out[4] = { &e.Foreign, &e.Native, &e.Pronun, &e.Remark };
         const View *texts = &fields[2];
         // The stretch of the line from the first text to the end of the last one found.
         qsizetype n = 0;
@@ -380,13 +381,6 @@ private:
     int m_texts = 0;
 };
 
-// The four texts of a record line.
-template <typename Entry, typename View>
-void setTexts(Entry &e, const std::array<View, 6> &con, int count, TextBlocks &blocks)
-{
-    blocks.take(con, count, { &e.Foreign, &e.Native, &e.Pronun, &e.Remark });
-}
-
 // Builds a unit from its lines, one at a time.
 class UnitBuilder {
 public:
@@ -432,11 +426,11 @@ public:
                 m_r.vocs.emplace_back();
             else
                 m_r.vocs[size_t(m_main)].SubItems.clear();
-            setTexts(m_r.vocs[size_t(m_main)], con, count, m_texts);
+            m_texts.take(con, count, m_r.vocs[size_t(m_main)]);
             m_sub = -1;
         } else {
             ++m_sub;
-            setTexts(m_r.vocs[size_t(m_main)].SubItems.emplace_back(), con, count, m_texts);
+            m_texts.take(con, count, m_r.vocs[size_t(m_main)].SubItems.emplace_back());
         }
         return true;
     }
