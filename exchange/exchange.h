@@ -92,7 +92,7 @@ QString Exchange_NotesText(const QString &text);
 
 // The editor's records of a read unit: main entries with their secondary entries (a
 // secondary entry before any main entry becomes a main entry), texts cleaned, at least
-// two main slots and two secondary slots each, as the unit reader gives them.
+// two main slots and two secondary slots each, as the editor makes new rows.
 std::vector<MainVoc> Exchange_ToUnitVocs(const ExchangeUnit &unit);
 // The entries of the editor's records that a unit file would hold, in the order it
 // would write them: main entries with any text, their secondary entries with a foreign

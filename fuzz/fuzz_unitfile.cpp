@@ -1,5 +1,5 @@
 // The unit reader on any bytes. Rules: the result is a well-formed unit (at least two
-// main slots, each with at least two secondary slots, no more entries than a unit
+// main slots, no secondary entries but those of the lines, no more entries than a unit
 // holds); it equals what the plain one-character-at-a-time decode and split give (which
 // checks the fast decoder, line walker and line count too, and that every byte decodes
 // to a character that encodes back to it); a unit read is written and read again without

@@ -107,7 +107,8 @@ struct UnitReadResult {
 };
 
 // Builds a unit from the file's text, or from its lines. supportedVersion is the newest
-// unit format this program reads ("1.00").
+// unit format this program reads ("1.00"). A main entry read holds exactly the secondary
+// entries its lines give it (the two slots of a fresh unit keep theirs until filled).
 UnitReadResult Unit_ParseText(QStringView text, const QString &supportedVersion);
 UnitReadResult Unit_ParseLines(const QStringList &lines, const QString &supportedVersion);
 // Reads the file (at most kUnitMaxFileBytes) and builds the unit; never throws.
