@@ -59,39 +59,37 @@ void decodeCp1252(const uchar *src, qsizetype n, char16_t *dst)
         dst[i] = kDecode.chars[src[i]];
 }
 
-// The position of the next CR or LF at or after `from`, or len. Eight characters (or
-// sixteen bytes) at a time are checked at once.
-qsizetype lineEndAt(const char16_t *d, qsizetype from, qsizetype len)
-{
-    qsizetype i = from;
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    for (; i + 8 <= len; i += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)));
-        if (ends != 0)
-            return i + __builtin_ctz(unsigned(ends)) / 2;
-    }
-#endif
-    for (; i < len; ++i) {
-        if (d[i] == u'\r' || d[i] == u'\n')
-            return i;
-    }
-    return len;
+// One bit for each of the sixteen characters at d that is a CR or an LF, the lowest bit
+// first.
+unsigned lineEndMask(const char16_t *d)
+{
+    const auto ends = [](__m128i chars) {
+        return _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\r')), _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'\n')));
+    };
+    const __m128i low = ends(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d)));
+    const __m128i high = ends(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + 8)));
+    return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 }
 
-qsizetype lineEndAt(const char *d, qsizetype from, qsizetype len)
+unsigned lineEndMask(const char *d)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d));
+    return unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
+}
+#endif
+
+// The position of the next CR or LF at or after `from`, or len, in characters or in the
+// bytes of Windows-1252 (where CR and LF are single bytes no other character contains).
+// Sixteen are checked at once.
+template <typename Char> qsizetype lineEndAt(const Char *d, qsizetype from, qsizetype len)
 {
     qsizetype i = from;
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
     for (; i + 16 <= len; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-        if (ends != 0)
-            return i + __builtin_ctz(unsigned(ends));
+        if (const unsigned ends = lineEndMask(d + i))
+            return i + __builtin_ctz(ends);
     }
 #endif
     for (; i < len; ++i) {
